@@ -1,6 +1,9 @@
 #pragma once
 // The ticket list below the number box: the scrolling box of tickets, the menu commands that
 // concern tickets, and the way out for "Игра". The tickets themselves are TClassChildPanelEx_D82A4C.
+#include <cstdint>
+#include <vector>
+
 #include "containers/scheme.h"
 
 namespace qo {
@@ -13,6 +16,7 @@ class TQOEditMulti;
 namespace lotto {
 
 class TClassChildPanelEx_D82A4C;
+class TQOInlineCode_D9D224;
 
 class TClassChildScrollBox_D80098 : public qo::TScheme {
 public:
@@ -22,6 +26,13 @@ public:
     qo::TQOMultiElementEx& tickets() const { return *tickets_; }
     // The ticket at a place in the list, from 0 (the list's factory makes nothing but tickets).
     TClassChildPanelEx_D82A4C& ticket(std::size_t position) const;
+    // Every ticket in list order with its logic, read again only once the list changed: for the
+    // views that go through all the tickets after every call.
+    struct Listed {
+        TClassChildPanelEx_D82A4C* ticket;
+        TQOInlineCode_D9D224* logic;
+    };
+    const std::vector<Listed>& listed() const;
     // The list a main scheme's container holds.
     static TClassChildScrollBox_D80098& Of(const qo::TQOMultiElement& container);
     // Deletes every ticket without asking (the caller has asked what it needed to).
@@ -34,6 +45,8 @@ private:
     qo::TQOEditMulti* edge_ = nullptr;
     qo::TQOScrollBox* box_ = nullptr;
     qo::TQOMultiElementEx* tickets_ = nullptr;
+    mutable std::vector<Listed> listed_;
+    mutable std::uint64_t listedAt_ = ~std::uint64_t{0};
 };
 
 } // namespace lotto
