@@ -2,16 +2,16 @@
 // The "Ход игры" window's code: the 1–90 board, the last number, the completions log and the "Жду"
 // list of what each number would do, brought up
 // to date a moment after anything in the game changes (a call, a removal, a draw, a ticket typed,
-// filled, reset, added or deleted). What is shown is made by game_log.h from the tickets and the
-// game window each time; the window's layout is its scheme's. While the window is hidden nothing is
+// filled, reset, added or deleted), as the game model tells. What is shown is made by game_log.h
+// from the model each time; the window's layout is its scheme's. While the window is hidden nothing is
 // made: it catches up when shown.
 #include <cstdint>
 #include <vector>
 
 #include "app/assistant.h"
 #include "app/game_log.h"
+#include "game/model.h"
 #include "runtime/link.h"
-#include "widgets/layer/change_watch.h"
 #include "widgets/layer/control.h"
 #include "widgets/layer/timer.h"
 
@@ -23,14 +23,17 @@ class TQOMultiElement;
 
 namespace lotto {
 
-class TQOInlineCode_GameLog {
+class TQOInlineCode_GameLog final : game::Model::Observer {
 public:
     // The board's squares, for the scheme's layout and for tests that click or look.
     static constexpr int kSquareWidth = 28, kSquareHeight = 19, kBoardMargin = 4;
     static constexpr int kBoardWidth = 2 * kBoardMargin + 9 * kSquareWidth;
     static constexpr int kBoardHeight = 2 * kBoardMargin + 11 * kSquareHeight;
 
-    TQOInlineCode_GameLog();
+    TQOInlineCode_GameLog() = default;
+    ~TQOInlineCode_GameLog();
+    TQOInlineCode_GameLog(const TQOInlineCode_GameLog&) = delete;
+    TQOInlineCode_GameLog& operator=(const TQOInlineCode_GameLog&) = delete;
 
     int menuItem = -1;   // the number of the menu item "Ход игры"
     qo::TEventLink show; // the window is to be shown (data 1)
@@ -44,8 +47,8 @@ public:
     // The take-back button's caption: it names the move it takes back, which need not be the last
     // number shown (a draw, or a number called again, is no new move). Windows-1251.
     static std::string UndoCaption(int move);
-    // The main scheme's containers the game is read from, borrowed for the block's lifetime.
-    void Follow(const qo::TQOMultiElement& ticketList, const qo::TQOMultiElement& gameWindow);
+    // The game model the log is made from, borrowed for the block's lifetime.
+    void Follow(game::Model& model);
 
     // Brings everything shown up to date now: what the loop does a moment after a change. In two
     // halves, for the benchmarks: the board, the last number and the log; the "Жду" list.
@@ -59,13 +62,12 @@ public:
     static qo::Rect Square(int n);
 
 private:
-    void Heard(const qo::Control& changed, qo::ContentChange what);
+    void GameChanged(std::uint8_t what, const game::Ticket* ticket) override;
     void Paint(qo::Canvas& canvas) const;
     void ShowLog(std::vector<LogEntry>& log, const CallPlaces& places);
     bool showing() const;
 
-    const qo::TQOMultiElement* ticketList_ = nullptr;
-    const qo::TQOMultiElement* gameWindow_ = nullptr;
+    game::Model* model_ = nullptr;
     qo::Control* form_ = nullptr;
     qo::Control* boardControl_ = nullptr;
     qo::Control* last_ = nullptr;
@@ -78,11 +80,9 @@ private:
     std::vector<LogEntry> shown_, made_; // the log shown, and the storage the next one is made in
     CallPlaces shownPlaces_;
     Prospects prospects_;
-    bool numbersChanged_ = true; // a ticket cell's text may have changed: the bold numbers are read again
-    bool behind_ = true;         // something changed while the window was hidden
-    bool refreshing_ = false;    // the window's own controls change: nothing to hear
+    bool behind_ = true;      // something changed while the window was hidden
+    bool refreshing_ = false; // the window's own controls change: nothing to hear
     qo::Timer later_;
-    qo::ChangeListener listener_;
 };
 
 } // namespace lotto
