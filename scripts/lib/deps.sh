@@ -11,9 +11,10 @@ QO_PACKAGES=(
   xvfb openbox xdotool x11-xkb-utils x11-utils wmctrl
   dpkg-dev file lintian desktop-file-utils appstream shared-mime-info
   poppler-utils espeak-ng
-  libopencv-dev
+  libopencv-dev libpoppler-cpp-dev
 )
-# libopencv-dev: reading tickets from a picture ("Билеты с фото..."), built where OpenCV is found.
+# libopencv-dev, libpoppler-cpp-dev: reading tickets from a picture or a scan saved as PDF
+# ("Билеты с фото..."), built where both are found.
 
 qo_ensure_packages() {
   local missing=() p

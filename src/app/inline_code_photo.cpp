@@ -31,8 +31,8 @@ void TQOInlineCode_Photo::Choose(qo::TData& d, std::uint16_t) {
     qo::FileDialog dialog;
     dialog.title = qo::Cp1251("Билеты с фото");
     dialog.filter =
-        qo::Cp1251("Снимки (*.jpg, *.jpeg, *.png, *.tif, *.tiff, *.bmp)|*.jpg;*.jpeg;*.png;*.tif;*.tiff;"
-                   "*.bmp|Все файлы|*.*");
+        qo::Cp1251("Снимки и сканы (*.jpg, *.jpeg, *.png, *.tif, *.tiff, *.bmp, *.pdf)|*.jpg;*.jpeg;*.png;"
+                   "*.tif;*.tiff;*.bmp;*.pdf|Все файлы|*.*");
     dialog.options |= qo::OFN_ALLOWMULTISELECT;
     dialog.owner = window_;
     if (!dialog.execute()) return;

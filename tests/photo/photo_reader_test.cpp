@@ -192,3 +192,80 @@ TEST(BadPictures, TheHeaderSizeIsTheDecodedSize) {
         EXPECT_EQ(lotto::photo::SniffSize(progressive), size);
     }
 }
+
+namespace {
+
+// The shot as it came out of the scan: the page is made at its own resolution, so the cards stand
+// where they stood, scaled.
+Shot AsPage(Shot shot, std::span<const unsigned char> png) {
+    const double scale = static_cast<double>(lotto::photo::SniffSize(png).width) / shot.size.width;
+    for (ShownCard& card : shot.cards)
+        for (cv::Point2f& c : card.corners)
+            c *= static_cast<float>(scale);
+    return shot;
+}
+
+} // namespace
+
+TEST(ScannedPdf, EveryPageIsReadAsAPictureOfItsOwn) {
+    if (!MissingFonts().empty()) GTEST_SKIP();
+    ShotPlan printed, coloured;
+    coloured.layout = Layout::ColouredCard;
+    const Shot first = MakeShot(41, printed), second = MakeShot(42, coloured);
+    const std::vector<unsigned char> pdf = ScanPdf({&first, &second});
+    ASSERT_TRUE(lotto::photo::IsPdf(pdf));
+    std::vector<Score> pages;
+    const PhotoStatus status = lotto::photo::EachPdfPage(pdf, [&](std::vector<unsigned char> png) {
+        const Shot& shot = pages.empty() ? first : second;
+        pages.push_back(ScoreShot(AsPage(shot, png), ReadInTime(png)));
+        return true;
+    });
+    EXPECT_EQ(status, PhotoStatus::Read);
+    ASSERT_EQ(pages.size(), 2u);
+    for (const Score& s : pages) {
+        EXPECT_EQ(s.found, s.cards);
+        EXPECT_EQ(s.right, s.cells);
+        EXPECT_EQ(s.paired, s.tickets);
+    }
+
+    // The walk stops where the reader says: a cancel after the first page.
+    int given = 0;
+    lotto::photo::EachPdfPage(pdf, [&](std::vector<unsigned char>) { return ++given < 1; });
+    EXPECT_EQ(given, 1);
+}
+
+TEST(ScannedPdf, ADocumentWithoutAPictureEndsInAStatus) {
+    const auto bytes = [](const std::string& s) { return std::vector<unsigned char>(s.begin(), s.end()); };
+    const auto walk = [](const std::vector<unsigned char>& pdf) {
+        int pages = 0;
+        const PhotoStatus status = lotto::photo::EachPdfPage(pdf, [&](std::vector<unsigned char> png) {
+            ++pages;
+            EXPECT_NE(ReadInTime(png).status, PhotoStatus::Read);
+            return true;
+        });
+        return std::pair(status, pages);
+    };
+    const std::vector<unsigned char> empty =
+        bytes("%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n");
+    EXPECT_EQ(walk(empty), std::pair(PhotoStatus::NoPages, 0));
+    EXPECT_EQ(walk(bytes("%PDF-1.7\n\x01\x02 not a document")).first, PhotoStatus::NotAPicture);
+    EXPECT_EQ(walk({}).first, PhotoStatus::NotAPicture);
+
+    // A blank page, and a document cut short: pages without cards, or nothing, never a crash.
+    Shot blank;
+    blank.size = cv::Size(600, 800);
+    blank.jpeg = Encode(cv::Mat(800, 600, CV_8UC3, cv::Scalar::all(255)));
+    const std::vector<unsigned char> page = ScanPdf({&blank});
+    EXPECT_EQ(walk(page), std::pair(PhotoStatus::Read, 1));
+    for (double keep : {0.1, 0.5, 0.9}) {
+        const std::vector<unsigned char> cut(page.begin(), page.begin() + static_cast<long>(page.size() * keep));
+        const auto [status, pages] = walk(cut);
+        EXPECT_TRUE(status == PhotoStatus::NotAPicture || status == PhotoStatus::NoPages || pages <= 1) << keep;
+    }
+
+    // Told by its mark, which a few stray bytes may come before; a picture is no PDF.
+    EXPECT_TRUE(lotto::photo::IsPdf(bytes("\r\n\xEF\xBB\xBF%PDF-1.5\n")));
+    EXPECT_FALSE(lotto::photo::IsPdf(Encode(cv::Mat(8, 8, CV_8UC3, cv::Scalar::all(1)))));
+    EXPECT_FALSE(lotto::photo::IsPdf(bytes("%PDF")));
+}

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -107,6 +108,27 @@ TEST(PhotoReview, ACellTypedOverIsAddedAsTyped) {
     ASSERT_EQ(ui.ticketCount(), 2);
     EXPECT_EQ(ui.cellTexts(0), first);
     EXPECT_TRUE(ui.platform().boxes.empty());
+}
+
+// A scan saved as PDF is read a page at a time: what the pages hold is reviewed together, and a
+// page with no card is named by its number.
+TEST(PhotoReview, AScanSavedAsPdfIsReviewedPageByPage) {
+    qotest::UiDriver ui;
+    const Shot shot = CleanShot();
+    Shot blank;
+    blank.size = cv::Size(600, 800);
+    cv::imencode(".jpg", cv::Mat(800, 600, CV_8UC3, cv::Scalar::all(255)), blank.jpeg);
+    ui.platform().dialogAnswers.push_back(Write(ui, "скан.pdf", ScanPdf({&shot, &blank})));
+    QString told;
+    ReviewWatch watch([&](QDialog& dialog) {
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            told += label->text() + QLatin1Char('\n');
+        QTest::mouseClick(Button(dialog, "Добавить"), Qt::LeftButton);
+    });
+    ui.chooseMenu("Билеты с фото...");
+    EXPECT_TRUE(told.contains(QString::fromUtf8("скан.pdf, страница 2: На снимке не найдено"))) << told.toStdString();
+    ASSERT_EQ(ui.ticketCount(), 2);
+    EXPECT_EQ(ui.cellTexts(0), Expected(shot, shot.cards.front().ticket));
 }
 
 TEST(PhotoReview, CancelAddsNothing) {

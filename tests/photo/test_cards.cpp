@@ -1,9 +1,11 @@
 #include "photo/test_cards.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -420,6 +422,35 @@ Shot MakeShot(std::uint32_t seed, const ShotPlan& plan) {
     cv::imencode(".jpg", photo, shot.jpeg, {cv::IMWRITE_JPEG_QUALITY, shot.quality});
     shot.size = frame;
     return shot;
+}
+
+} // namespace photo_test
+
+namespace photo_test {
+
+std::vector<unsigned char> ScanPdf(const std::vector<const Shot*>& pages) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72); // a point a pixel: the page is the picture's size
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const Shot& shot = *pages[i];
+            writer.setPageSize(QPageSize(QSizeF(shot.size.width, shot.size.height), QPageSize::Point));
+            if (i == 0)
+                painter.begin(&writer);
+            else
+                writer.newPage();
+            QImage picture;
+            picture.loadFromData(shot.jpeg.data(), static_cast<int>(shot.jpeg.size()), "JPG");
+            painter.drawImage(QRect(0, 0, shot.size.width, shot.size.height), picture);
+        }
+        painter.end();
+    }
+    return {bytes.begin(), bytes.end()};
 }
 
 } // namespace photo_test

@@ -54,6 +54,10 @@ struct Shot {
 
 Shot MakeShot(std::uint32_t seed, const ShotPlan& plan);
 
+// The shots as a scanner saves them to PDF: a page each, the picture filling a page of its size in
+// points.
+std::vector<unsigned char> ScanPdf(const std::vector<const Shot*>& pages);
+
 // The font files the layouts draw with (fonts-liberation2, fonts-dejavu-core); empty when all are there.
 std::string MissingFonts();
 

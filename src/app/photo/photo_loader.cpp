@@ -41,4 +41,11 @@ PhotoResult ReadPhotoThroughModule(std::span<const unsigned char> file) {
     return module->readPhoto(file);
 }
 
+PhotoStatus EachPdfPageThroughModule(std::span<const unsigned char> file,
+                                     const std::function<bool(std::vector<unsigned char>)>& page) {
+    const PhotoModule* module = Reading();
+    if (!module) return PhotoStatus::NoReader;
+    return module->eachPdfPage(file, page);
+}
+
 } // namespace lotto::photo

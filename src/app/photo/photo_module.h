@@ -11,14 +11,18 @@ namespace lotto::photo {
 
 struct PhotoModule {
     PhotoResult (*readPhoto)(std::span<const unsigned char> file);
+    PhotoStatus (*eachPdfPage)(std::span<const unsigned char> file,
+                               const std::function<bool(std::vector<unsigned char>)>& page);
 };
 
 // The module, opened once on first need, beside the program or where an installed program keeps its
 // libraries; null when it is not there.
 const PhotoModule* Reading();
 
-// ReadPhoto through the module; NoReader without it.
+// ReadPhoto and EachPdfPage through the module; NoReader without it.
 PhotoResult ReadPhotoThroughModule(std::span<const unsigned char> file);
+PhotoStatus EachPdfPageThroughModule(std::span<const unsigned char> file,
+                                     const std::function<bool(std::vector<unsigned char>)>& page);
 
 } // namespace lotto::photo
 

@@ -4,6 +4,7 @@
 // showing the result to the player and adding tickets to the list are left to the window code.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ enum class PhotoStatus {
     NotAPicture, // empty, truncated beyond use, or of a kind not read
     TooLarge,    // more pixels than kMaxPixels: refused before decoding
     NoReader,    // the program's reading library is not installed (photo_module.h)
+    NoPages,     // a PDF without a single page
+    Locked,      // a PDF that opens only with its password
 };
 
 struct PhotoResult {
@@ -52,6 +55,15 @@ constexpr long long kMaxPixels = 50'000'000;
 
 // The picture is an encoded file (JPEG, PNG, TIFF, BMP...).
 PhotoResult ReadPhoto(std::span<const unsigned char> file);
+
+// A scan saved as PDF: by its mark, not its name, as a pasted file has none.
+bool IsPdf(std::span<const unsigned char> file);
+
+// Each page of a PDF as a picture file (PNG) made at a scanner's resolution, given to `page` one at
+// a time until it answers false; a page that cannot be made comes empty. Read when the pages were
+// walked, else why not: NotAPicture (damaged beyond opening), NoPages or Locked.
+PhotoStatus EachPdfPage(std::span<const unsigned char> file,
+                        const std::function<bool(std::vector<unsigned char>)>& page);
 
 // The text the player is told for a status, UTF-8.
 std::string Describe(PhotoStatus status);

@@ -62,22 +62,8 @@ struct ReadPicture {
     double toShown = 1; // file pixels to `shown`'s
 };
 
-// Off the event loop: the file's bytes, the reading, and the small picture to show.
-ReadPicture Read(const Picture& picture) {
-    ReadPicture out;
-    out.name = picture.path.empty() ? Text(picture.name) : QFileInfo(Text(picture.path)).fileName();
-    QByteArray bytes;
-    if (!picture.path.empty()) {
-        QFile file(Text(picture.path));
-        if (!file.open(QIODevice::ReadOnly)) return out;
-        bytes = file.readAll();
-    } else {
-        bytes = QByteArray(reinterpret_cast<const char*>(picture.bytes.data()),
-                           static_cast<qsizetype>(picture.bytes.size()));
-    }
-    out.result = ReadPhotoThroughModule(
-        {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
-    if (out.result.status != PhotoStatus::Read) return out;
+// The small picture to show, from the bytes the reader read.
+void MakeShown(QByteArray bytes, ReadPicture& out) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -88,18 +74,56 @@ ReadPicture Read(const Picture& picture) {
         out.toShown = static_cast<double>(reader.scaledSize().width()) / size.width();
     }
     out.shown = reader.read();
+}
+
+ReadPicture ReadOne(QString name, const QByteArray& bytes) {
+    ReadPicture out;
+    out.name = std::move(name);
+    out.result = ReadPhotoThroughModule(
+        {reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<std::size_t>(bytes.size())});
+    if (out.result.status == PhotoStatus::Read) MakeShown(bytes, out);
     return out;
 }
 
+// Off the event loop: the file's bytes, the reading, and the small picture to show; a scan saved as
+// PDF gives a picture a page, each named with its page, until `stop`. `pages` counts the pages read.
+std::vector<ReadPicture> Read(const Picture& picture, const std::atomic<bool>& stop, std::atomic<int>& pages) {
+    const QString name = picture.path.empty() ? Text(picture.name) : QFileInfo(Text(picture.path)).fileName();
+    QByteArray bytes;
+    if (!picture.path.empty()) {
+        QFile file(Text(picture.path));
+        if (!file.open(QIODevice::ReadOnly)) return {ReadPicture{name, {}, {}, 1}};
+        bytes = file.readAll();
+    } else {
+        bytes = QByteArray(reinterpret_cast<const char*>(picture.bytes.data()),
+                           static_cast<qsizetype>(picture.bytes.size()));
+    }
+    const std::span<const unsigned char> file(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                              static_cast<std::size_t>(bytes.size()));
+    if (!IsPdf(file)) return {ReadOne(name, bytes)};
+    std::vector<ReadPicture> read;
+    const PhotoStatus status = EachPdfPageThroughModule(file, [&](std::vector<unsigned char> png) {
+        const int page = pages.fetch_add(1) + 1;
+        read.push_back(ReadOne(name + Text(", страница %1").arg(page),
+                               QByteArray(reinterpret_cast<const char*>(png.data()),
+                                          static_cast<qsizetype>(png.size()))));
+        return !stop.load();
+    });
+    if (status != PhotoStatus::Read) return {ReadPicture{name, {status, {}}, {}, 1}};
+    return read;
+}
+
 // Reads every picture on a thread of its own while the loop runs the progress bar. A cancel is
-// taken between two pictures; one picture takes a fraction of a second.
+// taken between two pictures or two pages; one takes a fraction of a second.
 std::vector<ReadPicture> ReadAll(QWidget* owner, const std::vector<Picture>& pictures, bool& cancelled) {
-    std::vector<ReadPicture> read(pictures.size());
+    std::vector<std::vector<ReadPicture>> read(pictures.size());
     std::atomic<std::size_t> done{0};
+    std::atomic<int> pages{0};
     std::atomic<bool> stop{false};
     std::thread worker([&] {
         for (std::size_t i = 0; i < pictures.size() && !stop.load(); ++i) {
-            read[i] = Read(pictures[i]);
+            pages.store(0);
+            read[i] = Read(pictures[i], stop, pages);
             done.store(i + 1, std::memory_order_release);
         }
         done.store(pictures.size() + 1, std::memory_order_release);
@@ -119,15 +143,22 @@ std::vector<ReadPicture> ReadAll(QWidget* owner, const std::vector<Picture>& pic
             return;
         }
         progress.setValue(static_cast<int>(now));
-        progress.setLabelText(
-            Text("Читаю снимок %1 из %2...").arg(std::min<std::size_t>(now + 1, pictures.size())).arg(count));
+        const int page = pages.load();
+        QString label = Text("Читаю снимок %1 из %2")
+                            .arg(std::min<std::size_t>(now + 1, pictures.size()))
+                            .arg(count);
+        if (page > 0) label += Text(", страницу %1").arg(page);
+        progress.setLabelText(label + QStringLiteral("..."));
         if (progress.wasCanceled()) stop.store(true);
     });
     poll.start(30);
     loop.exec();
     worker.join();
     cancelled = stop.load() || progress.wasCanceled();
-    return read;
+    std::vector<ReadPicture> all;
+    for (std::vector<ReadPicture>& one : read)
+        for (ReadPicture& r : one) all.push_back(std::move(r));
+    return all;
 }
 
 // The picture with each card framed; the card the player is in drawn thicker.
