@@ -4,6 +4,7 @@
 #include "app/class_child_panel_ex_d82a4c.h"
 #include "app/class_child_scroll_box_d80098.h"
 #include "app/inline_code_d9d224.h"
+#include "app/photo/photo_module.h"
 #include "app/photo/review_window.h"
 #include "app/ticket_file.h"
 #include "runtime/cp1251.h"
@@ -12,9 +13,8 @@
 
 namespace lotto {
 
-void TQOInlineCode_Photo::Attach(qo::TQOMenu&, qo::Control* window) {
-    window_ = window;
-    photo::WatchPicturePaste(window, [this](std::vector<unsigned char> png) {
+void TQOInlineCode_Photo::WatchPaste() {
+    photo::WatchPicturePaste(window_, [this](std::vector<unsigned char> png) {
         photo::Picture pasted;
         pasted.name = "снимок из буфера обмена";
         pasted.bytes = std::move(png);
@@ -23,7 +23,9 @@ void TQOInlineCode_Photo::Attach(qo::TQOMenu&, qo::Control* window) {
 }
 
 std::string TQOInlineCode_Photo::Problem() {
-    return {};
+    if (photo::ReadingInstalled()) return {};
+    return qo::Cp1251("Чтение билетов с фото не установлено: нет библиотеки libfishkodrom-photo.so (в "
+                      "Debian её ставит пакет fishkodrom-photo). Билеты можно набрать вручную.");
 }
 
 void TQOInlineCode_Photo::Choose(qo::TData& d, std::uint16_t) {

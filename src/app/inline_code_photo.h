@@ -2,7 +2,7 @@
 // "Билеты с фото..." and Ctrl+V of a picture on the main window: tickets read from pictures, looked
 // over by the player, then added at the end of the list as typed tickets, made by the list as
 // "&Новый" makes one. Finding and reading the cards is the photo room's (app/photo); a program
-// built without it shows the item greyed, saying why.
+// built without it, or installed without it, shows the item greyed, saying why.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,8 +25,8 @@ public:
 
     int menuItem = -1; // the number of the menu item "Билеты с фото..."
 
-    // Set once the menu is built: greys the item where the part is not built, and listens for a
-    // picture pasted into `window`.
+    // Set once the menu is built: greys the item where the part is not built or not installed,
+    // else listens for a picture pasted into `window`.
     void Attach(qo::TQOMenu& menu, qo::Control* window);
 
     void Choose(qo::TData& d, std::uint16_t index); // a menu item's number
@@ -38,6 +38,8 @@ public:
     void AddTickets(const std::vector<std::array<int, 54>>& tickets);
 
 private:
+    void WatchPaste(); // Ctrl+V of a picture on the window: read and reviewed as a chosen one
+
     qo::TQOMultiElement& ticketList_;
     qo::Control* window_ = nullptr;
 };

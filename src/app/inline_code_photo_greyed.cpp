@@ -3,24 +3,15 @@
 #include "app/inline_code_photo.h"
 
 #include "runtime/cp1251.h"
-#include "widgets/layer/menu.h"
-#include "widgets/menu_element.h"
 
 namespace lotto {
-
-void TQOInlineCode_Photo::Attach(qo::TQOMenu& menu, qo::Control* window) {
-    window_ = window;
-    qo::MenuItem* item = menu.FindItem(menuItem);
-    if (!item) return;
-    item->enabled = false;
-    item->hint = Problem();
-    if (menu.menu()) menu.menu()->refresh();
-}
 
 std::string TQOInlineCode_Photo::Problem() {
     return qo::Cp1251("Эта сборка программы не читает билеты с фото: она собрана без библиотеки "
                       "распознавания снимков (OpenCV). Билеты можно набрать вручную.");
 }
+
+void TQOInlineCode_Photo::WatchPaste() {}
 
 void TQOInlineCode_Photo::Choose(qo::TData&, std::uint16_t) {}
 

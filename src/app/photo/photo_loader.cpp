@@ -1,7 +1,10 @@
 // Finds the reading's library beside the program, or where an installed program keeps its libraries
-// (bin/ or games/ beside lib/fishkodrom/), and opens it once.
+// (bin/ or games/ beside lib/fishkodrom/), and opens it once; or tells, without opening it, that it
+// is not there (the Debian package fishkodrom-photo not installed).
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
+#include <algorithm>
 #include <mutex>
 
 #include "app/photo/photo_module.h"
@@ -11,6 +14,23 @@ extern "C" __attribute__((weak)) const lotto::photo::PhotoModule* qo_photo_modul
 
 namespace lotto::photo {
 
+namespace {
+
+// Where the module may lie: beside the program, or where an installed program keeps its libraries.
+QStringList Places() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString name = QStringLiteral(QO_PHOTO_MODULE_NAME);
+    return {folder + QStringLiteral("/") + name, folder + QStringLiteral("/../lib/fishkodrom/") + name};
+}
+
+} // namespace
+
+bool ReadingInstalled() {
+    if (qo_photo_module) return true;
+    const QStringList places = Places();
+    return std::any_of(places.begin(), places.end(), [](const QString& p) { return QFileInfo::exists(p); });
+}
+
 const PhotoModule* Reading() {
     static const PhotoModule* module = nullptr;
     static std::once_flag opened;
@@ -19,10 +39,7 @@ const PhotoModule* Reading() {
             module = qo_photo_module();
             return;
         }
-        const QString folder = QCoreApplication::applicationDirPath();
-        const QString name = QStringLiteral(QO_PHOTO_MODULE_NAME);
-        for (const QString& path :
-             {folder + QStringLiteral("/") + name, folder + QStringLiteral("/../lib/fishkodrom/") + name}) {
+        for (const QString& path : Places()) {
             // Open to the process's end: a QLibrary going does not unload it.
             QLibrary library(path);
             using Entry = const PhotoModule* (*)();

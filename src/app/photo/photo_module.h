@@ -19,6 +19,9 @@ struct PhotoModule {
 // libraries; null when it is not there.
 const PhotoModule* Reading();
 
+// Whether the module is there to open, told from its file alone: the start does not load it.
+bool ReadingInstalled();
+
 // ReadPhoto and EachPdfPage through the module; NoReader without it.
 PhotoResult ReadPhotoThroughModule(std::span<const unsigned char> file);
 PhotoStatus EachPdfPageThroughModule(std::span<const unsigned char> file,
