@@ -1,6 +1,7 @@
 // The reader measured on generated photos: cards found, cells read right, and wrong cells left
 // without a doubt, per layout, per distortion and per size.
 //   photo_measure [shots]   (140 shots of two tickets by default: 560 cards)
+//   photo_measure --scan FILE.pdf   writes two of its shots as a scanned PDF, to try by hand
 #include "app/photo/photo_reader.h"
 #include "photo/scoring.h"
 #include "photo/test_cards.h"
@@ -43,6 +44,16 @@ int main(int argc, char** argv) {
     if (const std::string missing = MissingFonts(); !missing.empty()) {
         std::fprintf(stderr, "missing fonts: %s\n", missing.c_str());
         return 1;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--scan") {
+        ShotPlan printed, coloured;
+        coloured.layout = Layout::ColouredCard;
+        const Shot first = MakeShot(41, printed), second = MakeShot(42, coloured);
+        const std::vector<unsigned char> pdf = ScanPdf({&first, &second});
+        std::FILE* out = std::fopen(argv[2], "wb");
+        const bool written = out && std::fwrite(pdf.data(), 1, pdf.size(), out) == pdf.size();
+        if (out) std::fclose(out);
+        return written ? 0 : 1;
     }
     const int shots = argc > 1 ? std::atoi(argv[1]) : 140;
     std::map<std::string, Score> byLayout, byDistortion, bySize;
