@@ -99,7 +99,7 @@ Result Measure(int n) {
     };
     // The "Ход игры" window, shown from its menu item.
     auto& log = lotto::TClassChildForm_GameLog::Of(p.root->gameLog());
-    qobench::Program::send(p.root->gameLog(), 0, log.code().menuItem);
+    qobench::Program::send(p.root->gameLog(), 0, 0);
     qobench::Settle();
     const qo::Control& logBox = *log.controls().log->control();
     lotto::TQOInlineCode_Assistant& hints = p.root->assistant();

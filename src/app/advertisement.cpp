@@ -1,10 +1,10 @@
 #include "app/advertisement.h"
 
 #include "app/program.h"
+#include "app/settings.h"
 #include "runtime/cp1251.h"
 #include "runtime/data.h"
 #include "runtime/random.h"
-#include "widgets/layer/ini_file.h"
 #include "widgets/layer/kept_file.h"
 #include "widgets/layer/platform.h"
 
@@ -42,12 +42,9 @@ void SeedRandomFromClock() {
 }
 
 std::string AdvertisementSite() {
-    const std::string folder = qo::SettingsFolder();
-    if (!folder.empty()) {
-        const std::string site = Trimmed(qo::Cp1251ToUtf8(
-            qo::IniFile(folder + "Параметры.ini").readString(qo::Cp1251("Реклама"), qo::Cp1251("Сайт"), {})));
-        if (!site.empty()) return site;
-    }
+    if (const std::string site = Trimmed(qo::Cp1251ToUtf8(settings::ReadText(settings::kAdvertisementSite)));
+        !site.empty())
+        return site;
     return Trimmed(QO_ADV_BASE);
 }
 

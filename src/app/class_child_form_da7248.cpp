@@ -7,6 +7,7 @@
 #include "app/inline_code_db0d64.h"
 #include "app/inline_code_db522c.h"
 #include "app/kept_game.h"
+#include "app/settings.h"
 #include "app/window_parts.h"
 #include "containers/edit_multi.h"
 #include "containers/multi_element.h"
@@ -59,8 +60,8 @@ TClassChildForm_DA7248::TClassChildForm_DA7248(qo::Control* parent) {
     form.SetTaskbar(1);
     form.keepProperties = 1;
     form.keptPropertyList = LoadTextResource("Str2");
-    form.settingsFile = Cp1251("Параметры.ini");
-    form.settingsSection = Cp1251("Форма");
+    form.settingsFile = settings::FileName();
+    form.settingsSection = settings::FormSection();
     form.Init();
     Control* const win = form.control();
 

@@ -1,6 +1,7 @@
 #include "app/class_child_form_game_log.h"
 
 #include "app/inline_code_game_log.h"
+#include "app/settings.h"
 #include "app/window_parts.h"
 #include "containers/edit_multi.h"
 #include "containers/multi_element.h"
@@ -38,12 +39,12 @@ TClassChildForm_GameLog::TClassChildForm_GameLog(qo::Control* parent) {
     form.SetTaskbar(1);
     form.keepProperties = 1;
     form.keptPropertyList = "left=hLeft\r\ntop=hTop";
-    form.settingsFile = Cp1251("Параметры.ini");
-    form.settingsSection = Cp1251("Форма");
+    form.settingsFile = settings::FileName();
+    form.settingsSection = settings::FormSection();
     form.Init();
     Control* const win = form.control();
 
-    // ---- The edge: input 0 a menu item's number; event 0 "Отменить ход".
+    // ---- The edge: input 0 "Ход игры" chosen; event 0 "Отменить ход".
     auto& edge = addEdge<TQOEditMulti>();
     edge.SetEventCount(1);
     edge.SetDataInputCount(0);
@@ -94,7 +95,7 @@ TClassChildForm_GameLog::TClassChildForm_GameLog(qo::Control* parent) {
     auto& code = add<TQOInlineCode_GameLog>();
 
     // ---- Links.
-    connect<&TQOInlineCode_GameLog::Choose>(edge.innerEvents[0], code);
+    connect<&TQOInlineCode_GameLog::Show>(edge.innerEvents[0], code);
     connect<&TQOMainForm::Visible>(code.show, form);
     connect<&TQOEditMulti::Input>(undoBt.onClick, edge, 0);
 

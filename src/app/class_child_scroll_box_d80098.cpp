@@ -138,6 +138,7 @@ TClassChildScrollBox_D80098::TClassChildScrollBox_D80098(qo::Control* parent) {
     tickets_ = &tickets;
     numbers_ = &numbers;
     allTickets_ = &allTickets;
+    router_ = &router;
 }
 
 void TClassChildScrollBox_D80098::Follow(game::Model& model) {

@@ -11,6 +11,7 @@ class TQOScrollBox;
 class TQOMultiElement;
 class TQOMultiElementEx;
 class TQOEditMulti;
+class TQOIndexToChanel;
 } // namespace qo
 
 namespace lotto {
@@ -49,6 +50,8 @@ public:
     // Makes a ticket as the menu's "&Новый" does (the list scrolled to the top, the ticket added
     // and numbered) and answers it; null when none was made.
     TClassChildPanelEx_D82A4C* NewTicket();
+    // Where a described menu item's number goes.
+    const qo::TQOIndexToChanel& menuRouter() const { return *router_; }
 
 private:
     qo::TQOEditMulti* edge_ = nullptr;
@@ -56,6 +59,7 @@ private:
     qo::TQOMultiElementEx* tickets_ = nullptr;
     TicketNumbers* numbers_ = nullptr;
     TQOInlineCode_DAAD94* allTickets_ = nullptr;
+    qo::TQOIndexToChanel* router_ = nullptr;
     mutable std::vector<Listed> listed_;
     mutable std::uint64_t listedAt_ = ~std::uint64_t{0};
 };

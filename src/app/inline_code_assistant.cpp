@@ -8,22 +8,18 @@
 #include "app/class_child_panel_ex_d82a4c.h"
 #include "app/class_child_scroll_box_d80098.h"
 #include "app/inline_code_d9d224.h"
+#include "app/settings.h"
 #include "containers/multi_element_ex.h"
 #include "runtime/cp1251.h"
 #include "runtime/init_man.h"
 #include "widgets/button.h"
 #include "widgets/layer/control.h"
-#include "widgets/layer/ini_file.h"
-#include "widgets/layer/platform.h"
 #include "widgets/memo.h"
 #include "widgets/menu_element.h"
 
 namespace lotto {
 
 namespace {
-
-constexpr const char* kSection = "Форма";
-constexpr const char* kKey = "Hints";
 
 using Ticket = TQOInlineCode_D9D224;
 
@@ -72,22 +68,18 @@ void TQOInlineCode_Assistant::MarkCalled() {
         t.logic->CatchUp(called);
 }
 
-std::string TQOInlineCode_Assistant::SettingsPath() const {
-    const std::string folder = qo::SettingsFolder();
-    return folder.empty() ? std::string() : folder + "Параметры.ini";
-}
-
 void TQOInlineCode_Assistant::Begin() {
-    const std::string path = SettingsPath();
-    on_ = !path.empty() && qo::IniFile(path).readBool(qo::Cp1251(kSection), kKey, false);
+    on_ = settings::ReadBool(settings::kHints, false);
     menu_.SetChecked(menuItem, on_);
     if (on_) later_.start(0, [this] { Refresh(); });
 }
 
-void TQOInlineCode_Assistant::Choose(qo::TData& d, std::uint16_t) {
-    const std::int32_t item = qo::ToInteger(d);
-    if (menuItem >= 0 && item == menuItem) SetOn(!on_);
-    if (markItem >= 0 && item == markItem) MarkCalled();
+void TQOInlineCode_Assistant::Toggle(qo::TData&, std::uint16_t) {
+    SetOn(!on_);
+}
+
+void TQOInlineCode_Assistant::MarkChosen(qo::TData&, std::uint16_t) {
+    MarkCalled();
 }
 
 void TQOInlineCode_Assistant::SetOn(bool on) {
@@ -98,8 +90,7 @@ void TQOInlineCode_Assistant::SetOn(bool on) {
         Clear();
     }
     menu_.SetChecked(menuItem, on_);
-    if (const std::string path = SettingsPath(); !path.empty())
-        qo::IniFile(path).writeBool(qo::Cp1251(kSection), kKey, on_);
+    settings::WriteBool(settings::kHints, on_);
     everything_ = true;
     Refresh();
 }

@@ -48,11 +48,12 @@ public:
     TQOInlineCode_Assistant(const TQOInlineCode_Assistant&) = delete;
     TQOInlineCode_Assistant& operator=(const TQOInlineCode_Assistant&) = delete;
 
-    int menuItem = -1; // the number of the menu item "Подсказки"
-    int markItem = -1; // ... and of "Отметить выпавшие"
+    int menuItem = -1; // the number of the menu item "Подсказки", whose mark shows the switch
 
-    // A menu item's number: its own switch hints, or mark what the calls before them would have.
-    void Choose(qo::TData& d, std::uint16_t index);
+    // "Подсказки" chosen: hints switched.
+    void Toggle(qo::TData& d, std::uint16_t index);
+    // "Отметить выпавшие" chosen.
+    void MarkChosen(qo::TData& d, std::uint16_t index);
     // "Отметить выпавшие": each ticket marks what the game's calls would have, with their sounds.
     void MarkCalled();
 
@@ -69,7 +70,6 @@ private:
     // alike unchanged) only the cells whose hints differ are touched.
     void Show(TQOInlineCode_D9D224& ticket, const TicketHints& hints, int sameAs, const TicketHints* before);
     void Clear();
-    std::string SettingsPath() const;
     // The game's calls so far: its real moves in order, then the virtual game's draws.
     std::vector<int> Called() const;
     void SoundOneAway();

@@ -14,8 +14,8 @@ TQOInlineCode_GameLog::~TQOInlineCode_GameLog() {
     if (model_) model_->Unwatch(*this);
 }
 
-void TQOInlineCode_GameLog::Choose(qo::TData& d, std::uint16_t) {
-    if (menuItem >= 0 && qo::ToInteger(d) == menuItem) qo::FireInteger(show, 1);
+void TQOInlineCode_GameLog::Show(qo::TData&, std::uint16_t) {
+    qo::FireInteger(show, 1);
 }
 
 void TQOInlineCode_GameLog::Attach(qo::Control* form, qo::Control* board, qo::Control* last,

@@ -35,10 +35,9 @@ public:
     TQOInlineCode_GameLog(const TQOInlineCode_GameLog&) = delete;
     TQOInlineCode_GameLog& operator=(const TQOInlineCode_GameLog&) = delete;
 
-    int menuItem = -1;   // the number of the menu item "Ход игры"
     qo::TEventLink show; // the window is to be shown (data 1)
 
-    void Choose(qo::TData& d, std::uint16_t index); // a menu item's number
+    void Show(qo::TData& d, std::uint16_t index); // "Ход игры" chosen
 
     // Set by the scheme once its controls are made: the window, the board's panel, the last
     // number's label, the take-back button, the log's memo and the "Жду" list's.

@@ -321,8 +321,7 @@ void TQOInlineCode_KeptGame::Written(bool ok, const std::string& error) {
          path_, error, "Сохранение");
 }
 
-void TQOInlineCode_KeptGame::Choose(qo::TData& d, std::uint16_t) {
-    if (menuItem < 0 || qo::ToInteger(d) != menuItem) return;
+void TQOInlineCode_KeptGame::PutBackLast(qo::TData&, std::uint16_t) {
     if (last_.empty()) {
         qo::ShowMessageBox(qo::OwnerControl(), qo::Cp1251("Прошлой игры нет: возвращать нечего."),
                            qo::Cp1251(kCaption), qo::MB_OK | qo::MB_ICONINFORMATION);

@@ -35,7 +35,6 @@ public:
     TQOInlineCode_KeptGame& operator=(const TQOInlineCode_KeptGame&) = delete;
 
     // ---- Properties, set by the scheme.
-    int menuItem = -1;   // the number of the menu item "Вернуть прошлую игру"
     int delayMs = 1000;  // how long changes gather before one write
     bool keeping = true; // false while another program keeps the game: this one reads and writes none
 
@@ -44,8 +43,8 @@ public:
     qo::TEventLink started;
 
     // ---- Inputs.
-    void Choose(qo::TData& d, std::uint16_t index);  // a menu item's number
-    void Closing(qo::TData& d, std::uint16_t index); // the main window closes
+    void PutBackLast(qo::TData& d, std::uint16_t index); // "Вернуть прошлую игру" chosen
+    void Closing(qo::TData& d, std::uint16_t index);     // the main window closes
 
     // What the player has put in, now: read from the game model, with the notes and the cells'
     // odd texts from their controls.

@@ -26,8 +26,7 @@ std::string TQOInlineCode_Photo::Problem() {
     return {};
 }
 
-void TQOInlineCode_Photo::Choose(qo::TData& d, std::uint16_t) {
-    if (menuItem < 0 || qo::ToInteger(d) != menuItem) return;
+void TQOInlineCode_Photo::Open(qo::TData&, std::uint16_t) {
     qo::FileDialog dialog;
     dialog.title = qo::Cp1251("Билеты с фото");
     dialog.filter =

@@ -22,7 +22,7 @@ std::string TQOInlineCode_Photo::Problem() {
                       "распознавания снимков (OpenCV). Билеты можно набрать вручную.");
 }
 
-void TQOInlineCode_Photo::Choose(qo::TData&, std::uint16_t) {}
+void TQOInlineCode_Photo::Open(qo::TData&, std::uint16_t) {}
 
 void TQOInlineCode_Photo::AddTickets(const std::vector<std::array<int, 54>>&) {}
 

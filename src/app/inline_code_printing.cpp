@@ -48,8 +48,7 @@ TicketPrintJob TQOInlineCode_Printing::Job() const {
     return job;
 }
 
-void TQOInlineCode_Printing::Choose(qo::TData& d, std::uint16_t) {
-    if (menuItem < 0 || qo::ToInteger(d) != menuItem) return;
+void TQOInlineCode_Printing::Print(qo::TData&, std::uint16_t) {
     TicketPrintJob job = Job();
     if (job.tickets.empty()) {
         qo::ShowMessageBox(qo::OwnerControl(), qo::Cp1251("Билетов нет: печатать нечего."),

@@ -18,9 +18,7 @@ public:
     // `ticketList`: the main scheme's container, borrowed for its lifetime.
     explicit TQOInlineCode_Printing(const qo::TQOMultiElement& ticketList);
 
-    int menuItem = -1; // the number of the menu item "Печать билетов..."
-
-    void Choose(qo::TData& d, std::uint16_t index); // a menu item's number
+    void Print(qo::TData& d, std::uint16_t index); // "Печать билетов..." chosen
 
     // Every ticket of the list as it would be printed, in list order.
     TicketPrintJob Job() const;

@@ -1,10 +1,10 @@
 #include "app/inline_code_voice.h"
 
+#include "app/settings.h"
 #include "app/spoken_numbers.h"
 #include "game/model.h"
 #include "runtime/cp1251.h"
 #include "widgets/layer/form_control.h"
-#include "widgets/layer/ini_file.h"
 #include "widgets/layer/menu.h"
 #include "widgets/layer/messages.h"
 #include "widgets/layer/platform.h"
@@ -16,15 +16,10 @@ namespace lotto {
 
 TQOInlineCode_Voice::TQOInlineCode_Voice(const game::Model& model) : model_(model) {}
 
-std::string TQOInlineCode_Voice::SettingsPath() const {
-    return qo::SettingsFolder() + "Параметры.ini";
-}
-
 void TQOInlineCode_Voice::Attach(qo::TQOMenu& menu) {
     menu_ = &menu;
-    const qo::IniFile ini(SettingsPath());
-    voice_ = ini.readBool(qo::Cp1251(kSection), qo::Cp1251("Голос"), false);
-    nicknames_ = ini.readBool(qo::Cp1251(kSection), qo::Cp1251("Прибаутки"), false);
+    voice_ = settings::ReadBool(settings::kVoice, false);
+    nicknames_ = settings::ReadBool(settings::kNicknames, false);
     for (const int number : {voiceItem, nicknamesItem}) {
         if (qo::MenuItem* item = menu.FindItem(number)) item->kind = qo::MenuItemKind::Check;
     }
@@ -59,19 +54,17 @@ void TQOInlineCode_Voice::ShowItems() {
     if (menu_->menu()) menu_->menu()->refresh();
 }
 
-void TQOInlineCode_Voice::Choose(qo::TData& d, std::uint16_t) {
-    const auto chosen = qo::ToInteger(d);
-    const char* key = nullptr;
-    bool* value = nullptr;
-    if (voiceItem >= 0 && chosen == voiceItem) {
-        key = "Голос";
-        value = &voice_;
-    } else if (nicknamesItem >= 0 && chosen == nicknamesItem) {
-        key = "Прибаутки";
-        value = &nicknames_;
-    }
-    if (!value || !problem_.empty()) return;
-    if (value == &voice_ && !voice_ && !looked_) {
+void TQOInlineCode_Voice::ToggleVoice(qo::TData&, std::uint16_t) {
+    Turn(settings::kVoice, voice_);
+}
+
+void TQOInlineCode_Voice::ToggleNicknames(qo::TData&, std::uint16_t) {
+    Turn(settings::kNicknames, nicknames_);
+}
+
+void TQOInlineCode_Voice::Turn(const settings::Key& key, bool& value) {
+    if (!problem_.empty()) return;
+    if (&value == &voice_ && !voice_ && !looked_) {
         problem_ = qo::SpeechProblem(false);
         looked_ = true;
         if (!problem_.empty()) {
@@ -82,9 +75,9 @@ void TQOInlineCode_Voice::Choose(qo::TData& d, std::uint16_t) {
             return;
         }
     }
-    *value = !*value;
+    value = !value;
     // Written only when the player turns it, so a settings file of someone who never does stays as it was.
-    qo::IniFile(SettingsPath()).writeBool(qo::Cp1251(kSection), qo::Cp1251(key), *value);
+    settings::WriteBool(key, value);
     ShowItems();
 }
 

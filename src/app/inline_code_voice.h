@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/settings.h"
 #include "runtime/link.h"
 #include "widgets/layer/timer.h"
 
@@ -34,7 +35,8 @@ public:
     // on. `menu` is borrowed.
     void Attach(qo::TQOMenu& menu);
 
-    void Choose(qo::TData& d, std::uint16_t index); // a menu item's number
+    void ToggleVoice(qo::TData& d, std::uint16_t index);     // "Голос ведущего" chosen
+    void ToggleNicknames(qo::TData& d, std::uint16_t index); // "Прибаутки" chosen
     // A number drawn in the virtual game, once the tickets have marked it.
     void Drawn(qo::TData& d, std::uint16_t index);
 
@@ -45,12 +47,11 @@ public:
     // asked, and what it completed on the tickets.
     std::string Utterance(int n) const;
 
-    static constexpr const char* kSection = "Ведущий";
-
 private:
     void LookForSpeech();
     void ShowItems();
-    std::string SettingsPath() const;
+    // Turns one of the two switches, and keeps it.
+    void Turn(const settings::Key& key, bool& value);
 
     const game::Model& model_;
     qo::TQOMenu* menu_ = nullptr;
