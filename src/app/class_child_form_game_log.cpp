@@ -1,8 +1,7 @@
 #include "app/class_child_form_game_log.h"
 
+#include "app/described/face.h"
 #include "app/inline_code_game_log.h"
-#include "app/settings.h"
-#include "app/window_parts.h"
 #include "containers/edit_multi.h"
 #include "containers/multi_element.h"
 #include "runtime/cp1251.h"

@@ -4,11 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/class_child_panel_d99a78.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/class_child_scroll_box_d80098.h"
-#include "app/inline_code_d9d224.h"
-#include "app/settings.h"
+#include "app/described/face.h"
 #include "containers/multi_element_ex.h"
 #include "runtime/cp1251.h"
 #include "runtime/init_man.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/inline_code_d9d224.h"
+#include "app/described/face.h"
 #include "runtime/cp1251.h"
 #include "widgets/layer/canvas.h"
 #include "widgets/layer/colors.h"

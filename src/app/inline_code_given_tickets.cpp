@@ -1,10 +1,6 @@
 #include "app/inline_code_given_tickets.h"
 
-#include "app/class_child_panel_d99a78.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/class_child_scroll_box_d80098.h"
-#include "app/inline_code_d9d224.h"
-#include "app/ticket_file.h"
+#include "app/described/face.h"
 #include "containers/multi_element.h"
 #include "widgets/layer/control.h"
 #include "widgets/layer/form_control.h"

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/class_child_scroll_box_d80098.h"
-#include "app/inline_code_d9d224.h"
+#include "app/described/face.h"
 #include "app/kept_notes.h"
 #include "containers/edit_multi.h"
 #include "containers/edit_multi_ex.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/kept_game.h"
+#include "app/described/face.h"
 #include "runtime/link.h"
 #include "widgets/layer/kept_file.h"
 #include "widgets/layer/timer.h"

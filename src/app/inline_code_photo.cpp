@@ -1,11 +1,7 @@
 #include "app/inline_code_photo.h"
 
-#include "app/class_child_panel_d99a78.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/class_child_scroll_box_d80098.h"
-#include "app/inline_code_d9d224.h"
+#include "app/described/face.h"
 #include "app/photo/review_window.h"
-#include "app/ticket_file.h"
 #include "runtime/cp1251.h"
 #include "widgets/layer/file_dialog.h"
 #include "widgets/menu_element.h"

@@ -1,8 +1,6 @@
 #include "app/inline_code_printing.h"
 
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/class_child_scroll_box_d80098.h"
-#include "app/kept_game.h"
+#include "app/described/face.h"
 #include "containers/multi_element_ex.h"
 #include "runtime/cp1251.h"
 #include "widgets/layer/control.h"

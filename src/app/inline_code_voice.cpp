@@ -1,6 +1,6 @@
 #include "app/inline_code_voice.h"
 
-#include "app/settings.h"
+#include "app/described/face.h"
 #include "app/spoken_numbers.h"
 #include "game/model.h"
 #include "runtime/cp1251.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/settings.h"
+#include "app/described/face.h"
 #include "runtime/link.h"
 #include "widgets/layer/timer.h"
 

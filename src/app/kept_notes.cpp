@@ -1,8 +1,6 @@
 #include "app/kept_notes.h"
 
-#include "app/class_child_panel_d94ab8.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/class_child_scroll_box_d80098.h"
+#include "app/described/face.h"
 #include "containers/multi_element_ex.h"
 #include "widgets/layer/control.h"
 #include "widgets/memo.h"

@@ -36,10 +36,6 @@ bool ReadsAsSwitch(std::string_view a) {
 
 } // namespace
 
-const char* ProgramVersion() {
-    return QO_VERSION;
-}
-
 std::vector<std::string> TicketFiles(const std::vector<std::string>& arguments) {
     std::vector<std::string> files;
     for (const std::string& a : arguments) {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/advertisement.h"
+#include "app/described/advertisement.h"
 #include "app/inline_code_kept_game.h"
 #include "widgets/layer/platform.h"
 

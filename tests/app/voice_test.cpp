@@ -12,8 +12,8 @@
 #include <set>
 #include <sstream>
 
-#include "app/class_child_form_da7248.h"
 #include "app/class_main_form_d80004.h"
+#include "app/described/class_child_form_da7248.h"
 #include "app/spoken_numbers.h"
 #include "runtime/cp1251.h"
 #include "support/ui_driver.h"

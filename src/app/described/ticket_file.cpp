@@ -1,4 +1,4 @@
-#include "app/ticket_file.h"
+#include "app/described/ticket_file.h"
 
 #include "widgets/layer/string_list.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The divider above the virtual game.
-#include "app/game_divider.h"
+#include "app/described/game_divider.h"
 
 namespace lotto {
 

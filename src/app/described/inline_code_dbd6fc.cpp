@@ -1,6 +1,6 @@
-#include "app/inline_code_dbd6fc.h"
+#include "app/described/inline_code_dbd6fc.h"
 
-#include "app/advertisement.h"
+#include "app/described/advertisement.h"
 #include "runtime/random.h"
 
 namespace lotto {

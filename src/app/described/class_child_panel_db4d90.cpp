@@ -1,4 +1,4 @@
-#include "app/class_child_panel_db4d90.h"
+#include "app/described/class_child_panel_db4d90.h"
 
 namespace lotto {
 

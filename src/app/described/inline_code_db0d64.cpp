@@ -1,4 +1,4 @@
-#include "app/inline_code_db0d64.h"
+#include "app/described/inline_code_db0d64.h"
 
 #include <algorithm>
 #include <cmath>

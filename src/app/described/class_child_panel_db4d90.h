@@ -1,6 +1,6 @@
 #pragma once
 // The divider between the virtual and the real game.
-#include "app/game_divider.h"
+#include "app/described/game_divider.h"
 
 namespace lotto {
 

@@ -1,4 +1,4 @@
-#include "app/inline_code_daad94.h"
+#include "app/described/inline_code_daad94.h"
 
 #include "game/model.h"
 #include "runtime/cp1251.h"

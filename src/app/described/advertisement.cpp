@@ -1,7 +1,6 @@
-#include "app/advertisement.h"
+#include "app/described/advertisement.h"
 
-#include "app/program.h"
-#include "app/settings.h"
+#include "app/described/settings.h"
 #include "runtime/cp1251.h"
 #include "runtime/data.h"
 #include "runtime/random.h"
@@ -39,6 +38,10 @@ void SeedRandomFromClock() {
     // Through the platform, so that tests running on a scripted clock get repeatable tickets.
     qo::SetTimeOfDayHook(&PlatformTimeOfDay);
     qo::Randomize();
+}
+
+const char* ProgramVersion() {
+    return QO_VERSION;
 }
 
 std::string AdvertisementSite() {

@@ -1,7 +1,7 @@
-#include "app/class_child_panel_d99a78.h"
+#include "app/described/class_child_panel_d99a78.h"
 
-#include "app/class_child_panel_da14f8.h"
-#include "app/inline_code_d9d224.h"
+#include "app/described/class_child_panel_da14f8.h"
+#include "app/described/inline_code_d9d224.h"
 #include "containers/edit_multi.h"
 #include "containers/multi_element.h"
 #include "logic/message.h"

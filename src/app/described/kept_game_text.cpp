@@ -1,5 +1,5 @@
 // The kept game's snapshot and the text made of it; taking the text apart is kept_game.cpp's.
-#include "app/kept_game.h"
+#include "app/described/kept_game.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <limits>
 #include <type_traits>
 
-#include "app/inline_code_d9d224.h"
-#include "app/kept_game_format.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/described/kept_game_format.h"
 
 namespace lotto {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/class_multi_element_d7c544.h"
+#include "app/described/class_multi_element_d7c544.h"
 
 #include "containers/edit_multi.h"
 #include "runtime/do_data.h"

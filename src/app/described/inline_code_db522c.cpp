@@ -1,4 +1,4 @@
-#include "app/inline_code_db522c.h"
+#include "app/described/inline_code_db522c.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/game_divider.h"
+#include "app/described/game_divider.h"
 
 #include "containers/edit_multi.h"
 #include "widgets/layer/colors.h"

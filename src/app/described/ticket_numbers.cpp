@@ -1,8 +1,8 @@
-#include "app/ticket_numbers.h"
+#include "app/described/ticket_numbers.h"
 
-#include "app/class_child_panel_d99a78.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/inline_code_d9d224.h"
+#include "app/described/class_child_panel_d99a78.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/described/inline_code_d9d224.h"
 #include "containers/edit_multi_ex.h"
 #include "containers/multi_element_ex.h"
 #include "game/model.h"

@@ -1,12 +1,12 @@
-#include "app/class_child_panel_ex_d82a4c.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
 
 #include <array>
 
-#include "app/class_child_panel_d94ab8.h"
-#include "app/class_child_panel_d99a78.h"
-#include "app/class_multi_element_d7c544.h"
-#include "app/inline_code_d9d224.h"
-#include "app/kept_game.h"
+#include "app/described/class_child_panel_d94ab8.h"
+#include "app/described/class_child_panel_d99a78.h"
+#include "app/described/class_multi_element_d7c544.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/described/kept_game.h"
 #include "containers/edit_multi.h"
 #include "containers/edit_multi_ex.h"
 #include "containers/multi_element.h"

@@ -1,4 +1,4 @@
-#include "app/class_child_panel_db1ed4.h"
+#include "app/described/class_child_panel_db1ed4.h"
 
 namespace lotto {
 

@@ -1,14 +1,14 @@
-#include "app/class_child_form_da7248.h"
+#include "app/described/class_child_form_da7248.h"
 
 #include <string_view>
 
-#include "app/class_child_panel_db1ed4.h"
-#include "app/class_child_panel_db4d90.h"
-#include "app/inline_code_db0d64.h"
-#include "app/inline_code_db522c.h"
-#include "app/kept_game.h"
-#include "app/settings.h"
-#include "app/window_parts.h"
+#include "app/described/class_child_panel_db1ed4.h"
+#include "app/described/class_child_panel_db4d90.h"
+#include "app/described/inline_code_db0d64.h"
+#include "app/described/inline_code_db522c.h"
+#include "app/described/kept_game.h"
+#include "app/described/settings.h"
+#include "app/described/window_parts.h"
 #include "containers/edit_multi.h"
 #include "containers/multi_element.h"
 #include "game/model.h"

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "app/described/settings.h"
 
 #include "runtime/cp1251.h"
 #include "widgets/layer/ini_file.h"

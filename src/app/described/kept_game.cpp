@@ -1,9 +1,9 @@
-#include "app/kept_game.h"
+#include "app/described/kept_game.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "app/kept_game_format.h"
+#include "app/described/kept_game_format.h"
 
 namespace lotto {
 namespace {

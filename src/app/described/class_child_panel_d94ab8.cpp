@@ -1,4 +1,4 @@
-#include "app/class_child_panel_d94ab8.h"
+#include "app/described/class_child_panel_d94ab8.h"
 
 #include "containers/edit_multi.h"
 #include "widgets/layer/control.h"

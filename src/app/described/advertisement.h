@@ -8,6 +8,10 @@
 
 namespace lotto {
 
+// The version this build was made as: the project's, set once in the build. Here, since the own
+// page shows it.
+const char* ProgramVersion();
+
 // Seeds the program-wide random source from the time of day the platform reports.
 void SeedRandomFromClock();
 

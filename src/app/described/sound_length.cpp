@@ -1,4 +1,4 @@
-#include "app/sound_length.h"
+#include "app/described/sound_length.h"
 
 #include <algorithm>
 

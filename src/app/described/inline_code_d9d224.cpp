@@ -1,4 +1,4 @@
-#include "app/inline_code_d9d224.h"
+#include "app/described/inline_code_d9d224.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/sound_length.h"
-#include "app/ticket_file.h"
+#include "app/described/sound_length.h"
+#include "app/described/ticket_file.h"
 #include "game/model.h"
 #include "runtime/cp1251.h"
 #include "runtime/event_scope.h"
