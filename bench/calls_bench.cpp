@@ -30,13 +30,13 @@
 #include <string>
 #include <vector>
 
-#include "app/class_child_form_game_log.h"
+#include "app/call_log/class_child_form_game_log.h"
+#include "app/call_log/inline_code_game_log.h"
 #include "app/class_main_form_d80004.h"
 #include "app/described/class_child_panel_d99a78.h"
 #include "app/described/class_child_panel_ex_d82a4c.h"
 #include "app/described/inline_code_d9d224.h"
-#include "app/inline_code_assistant.h"
-#include "app/inline_code_game_log.h"
+#include "app/hints/inline_code_assistant.h"
 #include "bench_support.h"
 #include "containers/multi_element_ex.h"
 #include "program_fixture.h"

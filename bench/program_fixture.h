@@ -9,7 +9,7 @@
 
 #include "app/class_main_form_d80004.h"
 #include "app/described/class_child_scroll_box_d80098.h"
-#include "app/inline_code_kept_game.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "containers/child_scroll_box.h"
 #include "containers/multi_element.h"
 #include "quiet_platform.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/described/advertisement.h"
-#include "app/inline_code_kept_game.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "widgets/layer/platform.h"
 
 namespace qotest {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/class_child_form_game_log.h"
+#include "app/call_log/class_child_form_game_log.h"
 #include "app/class_main_form_d80004.h"
 #include "app/described/class_child_form_da7248.h"
 #include "app/described/class_child_scroll_box_d80098.h"
 #include "app/described/settings.h"
-#include "app/inline_code_assistant.h"
+#include "app/hints/inline_code_assistant.h"
 #include "containers/child_scroll_box.h"
 #include "runtime/cp1251.h"
 #include "runtime/index_to_chanel.h"

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "app/described/kept_game.h"
-#include "app/inline_code_kept_game.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "kill/game_hash.h"
 
 extern char** environ;

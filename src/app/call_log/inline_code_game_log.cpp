@@ -1,4 +1,4 @@
-#include "app/inline_code_game_log.h"
+#include "app/call_log/inline_code_game_log.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "app/class_child_form_game_log.h"
+#include "app/call_log/class_child_form_game_log.h"
 
+#include "app/call_log/inline_code_game_log.h"
 #include "app/described/face.h"
-#include "app/inline_code_game_log.h"
 #include "containers/edit_multi.h"
 #include "containers/multi_element.h"
 #include "runtime/cp1251.h"

@@ -1,4 +1,6 @@
-#include "app/game_log.h"
+#include "app/call_log/game_log.h"
+
+#include "app/hints/face.h"
 
 #include <algorithm>
 #include <tuple>
@@ -76,12 +78,6 @@ bool CallPlaces::sameFor(const CallPlaces& before, const std::bitset<91>& number
         if (numbers[n] && (move[n] != before.move[n] || draw[n] != before.draw[n])) return false;
     }
     return true;
-}
-
-std::string RowOfCard(int ticketRow) {
-    static const std::string kCard = qo::Cp1251(", карточка "), kRow = qo::Cp1251(", ряд ");
-    return kCard + std::to_string(ticketRow / game::kRowsPerCard + 1) + kRow +
-           std::to_string(ticketRow % game::kRowsPerCard + 1);
 }
 
 std::string LogLine(const LogEntry& e, const CallPlaces& places) {

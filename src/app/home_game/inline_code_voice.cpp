@@ -1,7 +1,7 @@
-#include "app/inline_code_voice.h"
+#include "app/home_game/inline_code_voice.h"
 
 #include "app/described/face.h"
-#include "app/spoken_numbers.h"
+#include "app/home_game/spoken_numbers.h"
 #include "game/model.h"
 #include "runtime/cp1251.h"
 #include "widgets/layer/form_control.h"

@@ -1,4 +1,4 @@
-#include "app/kept_notes.h"
+#include "app/kept_game/kept_notes.h"
 
 #include "app/described/face.h"
 #include "containers/multi_element_ex.h"

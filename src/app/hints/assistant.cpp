@@ -1,11 +1,10 @@
-#include "app/assistant.h"
+#include "app/hints/assistant.h"
 
 #include <algorithm>
 #include <bitset>
 #include <memory>
 #include <tuple>
 
-#include "app/game_log.h"
 #include "runtime/cp1251.h"
 
 namespace lotto {
@@ -339,6 +338,12 @@ std::string WaitingLine(int number, const Waiting& waiting) {
         line +=
             qo::Cp1251("; и ещё ") + std::to_string(static_cast<std::size_t>(waiting.count) - shown.size());
     return line + "\r\n";
+}
+
+std::string RowOfCard(int ticketRow) {
+    static const std::string kCard = qo::Cp1251(", карточка "), kRow = qo::Cp1251(", ряд ");
+    return kCard + std::to_string(ticketRow / game::kRowsPerCard + 1) + kRow +
+           std::to_string(ticketRow % game::kRowsPerCard + 1);
 }
 
 } // namespace lotto

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/assistant.h"
-#include "app/game_log.h"
+#include "app/call_log/game_log.h"
+#include "app/hints/face.h"
 #include "game/model.h"
 #include "runtime/link.h"
 #include "widgets/layer/control.h"

@@ -1,4 +1,4 @@
-#include "app/spoken_numbers.h"
+#include "app/home_game/spoken_numbers.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 // program's (ticket_page.h).
 #include <cstdint>
 
-#include "app/ticket_page.h"
+#include "app/home_game/ticket_page.h"
 #include "runtime/link.h"
 
 namespace qo {

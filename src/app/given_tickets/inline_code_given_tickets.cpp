@@ -1,4 +1,4 @@
-#include "app/inline_code_given_tickets.h"
+#include "app/given_tickets/inline_code_given_tickets.h"
 
 #include "app/described/face.h"
 #include "containers/multi_element.h"

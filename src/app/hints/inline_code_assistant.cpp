@@ -1,4 +1,4 @@
-#include "app/inline_code_assistant.h"
+#include "app/hints/inline_code_assistant.h"
 
 #include <algorithm>
 #include <iterator>

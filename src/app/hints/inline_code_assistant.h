@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/assistant.h"
+#include "app/hints/assistant.h"
 #include "game/model.h"
 #include "runtime/link.h"
 #include "widgets/layer/colors.h"

@@ -1,7 +1,7 @@
 // A ticket is drawn as the screen shows it, in black and white: a heading with its number and the
 // first line of its notes, then its two cards as grids with large bold numbers; a called number's
 // cell is shaded grey, since paper has no red.
-#include "app/ticket_page.h"
+#include "app/home_game/ticket_page.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/undo_call_key.h"
+#include "app/call_log/undo_call_key.h"
 
 #include "widgets/layer/keyboard_state.h"
 #include "widgets/layer/messages.h"

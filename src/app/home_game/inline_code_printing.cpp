@@ -1,4 +1,4 @@
-#include "app/inline_code_printing.h"
+#include "app/home_game/inline_code_printing.h"
 
 #include "app/described/face.h"
 #include "containers/multi_element_ex.h"

@@ -109,4 +109,7 @@ std::vector<int> WaitingOrder(const Prospects& prospects);
 // past kProspectsPerLine, "…; и ещё 12".
 std::string WaitingLine(int number, const Waiting& waiting);
 
+// A row of a ticket (0…5) as the player finds it on paper, by its card: ", карточка 2, ряд 1".
+std::string RowOfCard(int ticketRow);
+
 } // namespace lotto

@@ -1,4 +1,4 @@
-#include "app/paste_calls.h"
+#include "app/call_log/paste_calls.h"
 
 #include "runtime/cp1251.h"
 #include "widgets/layer/form_control.h"

@@ -1,10 +1,10 @@
-#include "app/inline_code_kept_game.h"
+#include "app/kept_game/inline_code_kept_game.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "app/described/face.h"
-#include "app/kept_notes.h"
+#include "app/kept_game/kept_notes.h"
 #include "containers/edit_multi.h"
 #include "containers/edit_multi_ex.h"
 #include "containers/multi_element.h"
