@@ -30,13 +30,13 @@
 #include <string>
 #include <vector>
 
-#include "app/class_child_form_game_log.h"
-#include "app/class_child_panel_d99a78.h"
-#include "app/class_child_panel_ex_d82a4c.h"
+#include "app/call_log/class_child_form_game_log.h"
+#include "app/call_log/inline_code_game_log.h"
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_assistant.h"
-#include "app/inline_code_d9d224.h"
-#include "app/inline_code_game_log.h"
+#include "app/described/class_child_panel_d99a78.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/hints/inline_code_assistant.h"
 #include "bench_support.h"
 #include "containers/multi_element_ex.h"
 #include "program_fixture.h"
@@ -99,7 +99,7 @@ Result Measure(int n) {
     };
     // The "Ход игры" window, shown from its menu item.
     auto& log = lotto::TClassChildForm_GameLog::Of(p.root->gameLog());
-    qobench::Program::send(p.root->gameLog(), 0, log.code().menuItem);
+    qobench::Program::send(p.root->gameLog(), 0, 0);
     qobench::Settle();
     const qo::Control& logBox = *log.controls().log->control();
     lotto::TQOInlineCode_Assistant& hints = p.root->assistant();

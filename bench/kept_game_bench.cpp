@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "app/class_child_panel_d94ab8.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/class_child_scroll_box_d80098.h"
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_kept_game.h"
-#include "app/kept_game.h"
+#include "app/described/class_child_panel_d94ab8.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/described/class_child_scroll_box_d80098.h"
+#include "app/described/kept_game.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "bench_support.h"
 #include "containers/child_scroll_box.h"
 #include "containers/multi_element_ex.h"

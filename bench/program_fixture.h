@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/class_child_scroll_box_d80098.h"
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_kept_game.h"
+#include "app/described/class_child_scroll_box_d80098.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "containers/child_scroll_box.h"
 #include "containers/multi_element.h"
 #include "quiet_platform.h"
@@ -63,9 +63,9 @@ struct Program {
         container.Input(d, input);
     }
     void send(std::uint16_t input, std::int32_t value) { send(root->ticketList(), input, value); }
-    void addTicket() { send(0, 1); }   // "&Новый"
-    void fillAll() { send(0, 6); }     // "&Заполнить все"
-    void mark(int n) { send(1, n); }   // a number reaching every ticket
+    void addTicket() { send(0, 1); } // "&Новый"
+    void fillAll() { send(0, 6); }   // "&Заполнить все"
+    void mark(int n) { send(1, n); } // a number reaching every ticket
     void deleteAll() {
         {
             qo::EventScope scope;

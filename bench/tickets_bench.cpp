@@ -31,16 +31,16 @@
 #include <string>
 #include <vector>
 
-#include "app/class_child_panel_d94ab8.h"
-#include "app/class_child_panel_d99a78.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/class_child_scroll_box_d80098.h"
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_d9d224.h"
+#include "app/described/class_child_panel_d94ab8.h"
+#include "app/described/class_child_panel_d99a78.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/described/class_child_scroll_box_d80098.h"
+#include "app/described/inline_code_d9d224.h"
 #include "bench_support.h"
-#include "program_fixture.h"
 #include "containers/child_scroll_box.h"
 #include "containers/multi_element_ex.h"
+#include "program_fixture.h"
 #include "runtime/event_scope.h"
 #include "runtime/link.h"
 #include "widgets/layer/control.h"
@@ -78,9 +78,7 @@ using qobench::Settle;
 struct ProgramTickets : qobench::Program {
     void call(int number) { Program::mark(number); }
 
-    lotto::TQOInlineCode_D9D224& logic(std::size_t t) {
-        return list().ticket(t).body().logic();
-    }
+    lotto::TQOInlineCode_D9D224& logic(std::size_t t) { return list().ticket(t).body().logic(); }
     // The marked number in each ticket's first cell and nowhere else, every cell white.
     void mark() {
         const std::string text = std::to_string(kMarked);
@@ -399,8 +397,9 @@ void BM_Tickets(benchmark::State& state, bool program) {
     const int n = static_cast<int>(state.range(0));
     Result r;
     for (auto _ : state) {
-        r = qobench::RunInChild<Result>(
-            "tickets_bench", [&] { return program ? Measure<ProgramTickets>(n) : Measure<DirectTickets>(n); });
+        r = qobench::RunInChild<Result>("tickets_bench", [&] {
+            return program ? Measure<ProgramTickets>(n) : Measure<DirectTickets>(n);
+        });
         if (!r.ok) {
             state.SkipWithError("child failed");
             return;
@@ -468,13 +467,15 @@ void PrintTable() {
     const struct {
         const char* name;
         double Result::*field;
-    } rows[] = {{"add all, ms", &Result::addAllMs},       {"fill all, ms", &Result::fillMs},
+    } rows[] = {{"add all, ms", &Result::addAllMs},
+                {"fill all, ms", &Result::fillMs},
                 {"call, N cells change, ms", &Result::callChangeMs},
                 {"call, nothing changes, ms", &Result::callSameMs},
-                {"scroll one page, ms", &Result::scrollMs}, {"peak memory, MB", &Result::peakMb}};
+                {"scroll one page, ms", &Result::scrollMs},
+                {"peak memory, MB", &Result::peakMb}};
     for (const auto& row : rows)
-        std::printf("%-26s %-26s %-26s %-26s %-12s\n", row.name, figure(10, row.field), figure(100, row.field),
-                    figure(1000, row.field), figure(10000, row.field));
+        std::printf("%-26s %-26s %-26s %-26s %-12s\n", row.name, figure(10, row.field),
+                    figure(100, row.field), figure(1000, row.field), figure(10000, row.field));
     std::printf("%-26s", "cells changed by the call");
     for (int n : {10, 100, 1000, 10000}) {
         const auto p = g_results.find({true, n});
@@ -500,7 +501,8 @@ int main(int argc, char** argv) {
     // TICKETS_BENCH_START=empty|label|plain|program measures one start-up in this process.
     if (const char* which = std::getenv("TICKETS_BENCH_START")) {
         for (const StartKind& kind : kStarts) {
-            if (std::string(which) == kind.key) std::printf("start-up (%s) %.2f ms\n", which, kind.measure().ms);
+            if (std::string(which) == kind.key)
+                std::printf("start-up (%s) %.2f ms\n", which, kind.measure().ms);
         }
         return 0;
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/inline_code_d9d224.h"
-#include "app/kept_game.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/described/kept_game.h"
 
 #include "fuzz_check.h"
 

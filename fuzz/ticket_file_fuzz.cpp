@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/inline_code_d9d224.h"
-#include "app/ticket_file.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/described/ticket_file.h"
 #include "runtime/init_man.h"
 #include "runtime/link.h"
 #include "support/scripted_platform.h"

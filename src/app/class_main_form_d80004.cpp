@@ -1,24 +1,19 @@
 #include "app/class_main_form_d80004.h"
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_form_game_log.h"
-#include "app/class_child_scroll_box_d80098.h"
+#include "app/call_log/face.h"
+#include "app/described/face.h"
+#include "app/given_tickets/face.h"
+#include "app/hints/face.h"
+#include "app/home_game/face.h"
 #include "app/icon0_png.h"
-#include "app/inline_code_assistant.h"
-#include "app/inline_code_dbd6fc.h"
-#include "app/inline_code_game_log.h"
-#include "app/inline_code_given_tickets.h"
-#include "app/inline_code_kept_game.h"
 #include "app/inline_code_photo.h"
-#include "app/inline_code_printing.h"
-#include "app/inline_code_voice.h"
-#include "app/paste_calls.h"
-#include "app/undo_call_key.h"
+#include "app/kept_game/face.h"
 #include "containers/child_scroll_box.h"
 #include "containers/multi_element.h"
 #include "game/model.h"
 #include "runtime/cp1251.h"
 #include "runtime/hub.h"
+#include "runtime/index_to_chanel.h"
 #include "runtime/text_resource.h"
 #include "widgets/edit.h"
 #include "widgets/layer/control.h"
@@ -63,8 +58,8 @@ TClassMainForm_D80004::TClassMainForm_D80004() {
     form.cursor = 0;
     form.keepProperties = 1;
     form.keptPropertyList = qo::LoadTextResource("Str1");
-    form.settingsFile = qo::Cp1251("Параметры.ini");
-    form.settingsSection = qo::Cp1251("Форма");
+    form.settingsFile = settings::FileName();
+    form.settingsSection = settings::FormSection();
     form.Init();
 
     // ---- elements, in creation order
@@ -98,6 +93,9 @@ TClassMainForm_D80004::TClassMainForm_D80004() {
     auto& drawHub = add<qo::TQOHub>();
     // Added too: tickets read from a photo.
     auto& photo = add<TQOInlineCode_Photo>(ticketList);
+    // The "&Сервис" items, each to the one block that carries it out, as the list's router does
+    // for the described ones.
+    auto& serviceRouter = add<qo::TQOIndexToChanel>();
 
     // ---- properties
     numberHub.inputCount = 2;
@@ -105,7 +103,7 @@ TClassMainForm_D80004::TClassMainForm_D80004() {
     entryHub.inputCount = 2;
     entryHub.SetOutputCount(2);
     menuHub.inputCount = 1;
-    menuHub.SetOutputCount(7);
+    menuHub.SetOutputCount(2);
     drawHub.inputCount = 1;
     drawHub.SetOutputCount(2);
     closeHub.inputCount = 1;
@@ -158,13 +156,10 @@ TClassMainForm_D80004::TClassMainForm_D80004() {
     connect<&TQOInlineCode_Voice::Drawn>(drawHub.outputs[1], voice);
     connect<&qo::TQOMultiElement::Input>(ticketList.events[0], gameWindow, 0);
     connect<&qo::TQOHub::Input>(menu.onChoose, menuHub);
+    // NOTE: every number goes both ways; each router carries only its own menu's items and lets
+    // the other's pass by.
     connect<&qo::TQOMultiElement::Input>(menuHub.outputs[0], ticketList, 0);
-    connect<&TQOInlineCode_KeptGame::Choose>(menuHub.outputs[1], keptGame);
-    connect<&qo::TQOMultiElement::Input>(menuHub.outputs[2], gameLog, 0);
-    connect<&TQOInlineCode_Assistant::Choose>(menuHub.outputs[3], assistant);
-    connect<&TQOInlineCode_Printing::Choose>(menuHub.outputs[4], printing);
-    connect<&TQOInlineCode_Voice::Choose>(menuHub.outputs[5], voice);
-    connect<&TQOInlineCode_Photo::Choose>(menuHub.outputs[6], photo);
+    connect<&qo::TQOIndexToChanel::Input>(menuHub.outputs[1], serviceRouter);
     connect<&qo::TQOHub::Input>(form.onClose, closeHub);
     connect<&TQOInlineCode_DBD6FC::Input>(closeHub.outputs[0], advertisement);
     connect<&TQOInlineCode_KeptGame::Closing>(closeHub.outputs[1], keptGame);
@@ -187,14 +182,26 @@ TClassMainForm_D80004::TClassMainForm_D80004() {
     // numbers; the list's router passes the higher numbers by.
     menu.AppendText(qo::Cp1251(kServiceMenu));
     const auto item = [&menu](const char* caption) { return menu.NumberOfText(qo::Cp1251(caption)); };
-    TQOInlineCode_GameLog& log = TClassChildForm_GameLog::Of(gameLog).code();
-    log.menuItem = item("&Ход игры");
-    log.Follow(model);
-    keptGame.menuItem = item("&Вернуть прошлую игру");
+
+    // ---- the "&Сервис" links, once the menu has numbered its items (fewer without "Str7")
+    serviceRouter.SetCount(item("Билеты с &фото...") + 1);
+    qo::TEventLink unrouted; // where an item the menu lacks would go: nowhere
+    const auto chosen = [&](const char* caption) -> qo::TEventLink& {
+        const int number = item(caption);
+        return number >= 0 && number < serviceRouter.Count() ? serviceRouter.outputs[number] : unrouted;
+    };
+    connect<&qo::TQOMultiElement::Input>(chosen("&Ход игры"), gameLog, 0);
+    connect<&TQOInlineCode_KeptGame::PutBackLast>(chosen("&Вернуть прошлую игру"), keptGame);
+    connect<&TQOInlineCode_Assistant::Toggle>(chosen("Подс&казки"), assistant);
+    connect<&TQOInlineCode_Assistant::MarkChosen>(chosen("&Отметить выпавшие"), assistant);
+    connect<&TQOInlineCode_Printing::Print>(chosen("&Печать билетов..."), printing);
+    connect<&TQOInlineCode_Voice::ToggleVoice>(chosen("&Голос ведущего"), voice);
+    connect<&TQOInlineCode_Voice::ToggleNicknames>(chosen("При&баутки"), voice);
+    connect<&TQOInlineCode_Photo::Open>(chosen("Билеты с &фото..."), photo);
+
+    TClassChildForm_GameLog::Of(gameLog).code().Follow(model);
     assistant.menuItem = item("Подс&казки");
-    assistant.markItem = item("&Отметить выпавшие");
     assistant.Follow(model);
-    printing.menuItem = item("&Печать билетов...");
     voice.voiceItem = item("&Голос ведущего");
     voice.nicknamesItem = item("При&баутки");
     voice.Attach(menu);
@@ -214,6 +221,7 @@ TClassMainForm_D80004::TClassMainForm_D80004() {
     keptGame_ = &keptGame;
     givenTickets_ = &givenTickets;
     game_ = &model;
+    serviceRouter_ = &serviceRouter;
 }
 
 } // namespace lotto

@@ -11,6 +11,7 @@ class TQOEdit;
 class TQOChildScrollBox;
 class TQOMultiElement;
 class TQOHub;
+class TQOIndexToChanel;
 } // namespace qo
 
 namespace lotto {
@@ -41,6 +42,8 @@ public:
     TQOInlineCode_GivenTickets& givenTickets() const { return *givenTickets_; }
     // The game as the tickets record it.
     game::Model& game() const { return *game_; }
+    // Where a "&Сервис" item's number goes; the described items go through the ticket list's router.
+    const qo::TQOIndexToChanel& serviceRouter() const { return *serviceRouter_; }
 
 private:
     qo::TQOMainForm* form_ = nullptr;
@@ -53,6 +56,7 @@ private:
     TQOInlineCode_KeptGame* keptGame_ = nullptr;
     TQOInlineCode_GivenTickets* givenTickets_ = nullptr;
     game::Model* game_ = nullptr;
+    qo::TQOIndexToChanel* serviceRouter_ = nullptr;
 };
 
 } // namespace lotto

@@ -1,12 +1,8 @@
 #include "app/inline_code_photo.h"
 
-#include "app/class_child_panel_d99a78.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/class_child_scroll_box_d80098.h"
-#include "app/inline_code_d9d224.h"
+#include "app/described/face.h"
 #include "app/photo/photo_module.h"
 #include "app/photo/review_window.h"
-#include "app/ticket_file.h"
 #include "runtime/cp1251.h"
 #include "widgets/layer/file_dialog.h"
 #include "widgets/menu_element.h"
@@ -28,8 +24,7 @@ std::string TQOInlineCode_Photo::Problem() {
                       "Debian её ставит пакет fishkodrom-photo). Билеты можно набрать вручную.");
 }
 
-void TQOInlineCode_Photo::Choose(qo::TData& d, std::uint16_t) {
-    if (menuItem < 0 || qo::ToInteger(d) != menuItem) return;
+void TQOInlineCode_Photo::Open(qo::TData&, std::uint16_t) {
     qo::FileDialog dialog;
     dialog.title = qo::Cp1251("Билеты с фото");
     dialog.filter =

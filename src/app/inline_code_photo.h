@@ -23,13 +23,13 @@ public:
     // `ticketList`: the main scheme's container of the ticket list, borrowed for its lifetime.
     explicit TQOInlineCode_Photo(qo::TQOMultiElement& ticketList) : ticketList_(ticketList) {}
 
-    int menuItem = -1; // the number of the menu item "Билеты с фото..."
+    int menuItem = -1; // the number of the menu item "Билеты с фото...", greyed where it cannot work
 
     // Set once the menu is built: greys the item where the part is not built or not installed,
     // else listens for a picture pasted into `window`.
     void Attach(qo::TQOMenu& menu, qo::Control* window);
 
-    void Choose(qo::TData& d, std::uint16_t index); // a menu item's number
+    void Open(qo::TData& d, std::uint16_t index); // "Билеты с фото..." chosen
 
     // Why the item is greyed, Windows-1251; "" where pictures can be read.
     static std::string Problem();

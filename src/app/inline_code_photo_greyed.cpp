@@ -13,7 +13,7 @@ std::string TQOInlineCode_Photo::Problem() {
 
 void TQOInlineCode_Photo::WatchPaste() {}
 
-void TQOInlineCode_Photo::Choose(qo::TData&, std::uint16_t) {}
+void TQOInlineCode_Photo::Open(qo::TData&, std::uint16_t) {}
 
 void TQOInlineCode_Photo::AddTickets(const std::vector<std::array<int, 54>>&) {}
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/described/face.h"
 #include "app/program.h"
 #include "widgets/layer/toolkit_session.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_given_tickets.h"
-#include "app/inline_code_kept_game.h"
+#include "app/given_tickets/face.h"
+#include "app/kept_game/face.h"
 #include "app/program_words.h"
 #include "runtime/cp1251.h"
 #include "widgets/layer/form_control.h"
@@ -35,10 +35,6 @@ bool ReadsAsSwitch(std::string_view a) {
 }
 
 } // namespace
-
-const char* ProgramVersion() {
-    return QO_VERSION;
-}
 
 std::vector<std::string> TicketFiles(const std::vector<std::string>& arguments) {
     std::vector<std::string> files;

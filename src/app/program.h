@@ -10,9 +10,6 @@ namespace lotto {
 
 class TClassMainForm_D80004;
 
-// The version this build was made as: the project's, set once in the build.
-const char* ProgramVersion();
-
 // argv as the process got it: its first argument is read as typed ("/ih"). `arguments`: the
 // program's own, UTF-8, once the toolkit has taken its options out ("-reverse", "-style x"), the
 // program's name left out; each is a ticket file to open, unless it reads as a switch ("/ih",

@@ -9,13 +9,13 @@
 #include <cmath>
 #include <random>
 
-#include "app/assistant.h"
-#include "app/class_child_form_game_log.h"
-#include "app/class_child_panel_ex_d82a4c.h"
+#include "app/call_log/class_child_form_game_log.h"
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_assistant.h"
-#include "app/inline_code_d9d224.h"
-#include "app/sound_length.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/described/sound_length.h"
+#include "app/hints/assistant.h"
+#include "app/hints/inline_code_assistant.h"
 #include "game/ticket.h"
 #include "runtime/cp1251.h"
 #include "support/ui_driver.h"

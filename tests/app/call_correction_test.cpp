@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/class_child_form_da7248.h"
+#include "app/call_log/paste_calls.h"
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_d9d224.h"
-#include "app/inline_code_kept_game.h"
-#include "app/paste_calls.h"
+#include "app/described/class_child_form_da7248.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "runtime/cp1251.h"
 #include "support/ui_driver.h"
 #include "support/wait.h"

@@ -21,7 +21,7 @@
 #endif
 
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_d9d224.h"
+#include "app/described/inline_code_d9d224.h"
 #include "app/program_words.h"
 #include "runtime/cp1251.h"
 #include "runtime/link.h"

@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_form_game_log.h"
-#include "app/inline_code_d9d224.h"
-#include "app/inline_code_game_log.h"
+#include "app/call_log/class_child_form_game_log.h"
+#include "app/call_log/inline_code_game_log.h"
+#include "app/described/class_child_form_da7248.h"
+#include "app/described/inline_code_d9d224.h"
 #include "runtime/cp1251.h"
 #include "support/ui_driver.h"
 #include "support/wait.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/inline_code_db0d64.h"
+#include "app/described/inline_code_db0d64.h"
 #include "runtime/link.h"
 #include "runtime/random.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/class_child_form_da7248.h"
+#include "app/described/class_child_form_da7248.h"
 #include "containers/multi_element.h"
 #include "runtime/cp1251.h"
 #include "runtime/init_man.h"

@@ -10,11 +10,11 @@
 #include <numeric>
 #include <random>
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/inline_code_d9d224.h"
-#include "app/inline_code_kept_game.h"
-#include "app/kept_game.h"
+#include "app/described/class_child_form_da7248.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/described/kept_game.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "runtime/cp1251.h"
 #include "support/ui_driver.h"
 #include "support/wait.h"

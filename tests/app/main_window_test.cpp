@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/advertisement.h"
-#include "app/class_child_form_da7248.h"
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_d9d224.h"
+#include "app/described/advertisement.h"
+#include "app/described/class_child_form_da7248.h"
+#include "app/described/inline_code_d9d224.h"
 #include "app/inline_code_photo.h"
 #include "app/program.h"
 #include "runtime/cp1251.h"

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/advertisement.h"
-#include "app/inline_code_kept_game.h"
+#include "app/described/advertisement.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "widgets/layer/platform.h"
 
 namespace qotest {

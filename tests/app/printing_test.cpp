@@ -14,8 +14,8 @@
 #include <set>
 
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_printing.h"
-#include "app/ticket_page.h"
+#include "app/home_game/inline_code_printing.h"
+#include "app/home_game/ticket_page.h"
 #include "runtime/cp1251.h"
 #include "support/ui_driver.h"
 #include "widgets/layer/menu.h"

@@ -17,14 +17,14 @@
 #include <random>
 #include <sstream>
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_form_game_log.h"
-#include "app/class_child_panel_d94ab8.h"
-#include "app/class_child_panel_ex_d82a4c.h"
+#include "app/call_log/class_child_form_game_log.h"
+#include "app/call_log/inline_code_game_log.h"
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_assistant.h"
-#include "app/inline_code_d9d224.h"
-#include "app/inline_code_game_log.h"
+#include "app/described/class_child_form_da7248.h"
+#include "app/described/class_child_panel_d94ab8.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/hints/inline_code_assistant.h"
 #include "game/model.h"
 #include "lotto_model.h"
 #include "runtime/cp1251.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_form_game_log.h"
+#include "app/call_log/class_child_form_game_log.h"
+#include "app/described/class_child_form_da7248.h"
 #include "support/ui_driver.h"
 #include "support/wait.h"
 #include "widgets/button.h"

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/inline_code_d9d224.h"
-#include "app/inline_code_kept_game.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "runtime/cp1251.h"
 #include "support/ui_driver.h"
 #include "widgets/layer/messages.h"

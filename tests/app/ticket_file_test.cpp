@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/class_child_panel_d94ab8.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/inline_code_d9d224.h"
+#include "app/described/class_child_panel_d94ab8.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/described/inline_code_d9d224.h"
 #include "runtime/cp1251.h"
 #include "support/controls.h"
 #include "support/ui_driver.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/inline_code_d9d224.h"
+#include "app/described/inline_code_d9d224.h"
 #include "runtime/data.h"
 #include "support/ui_driver.h"
 #include "widgets/layer/messages.h"

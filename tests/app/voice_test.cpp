@@ -12,9 +12,9 @@
 #include <set>
 #include <sstream>
 
-#include "app/class_child_form_da7248.h"
 #include "app/class_main_form_d80004.h"
-#include "app/spoken_numbers.h"
+#include "app/described/class_child_form_da7248.h"
+#include "app/home_game/spoken_numbers.h"
 #include "runtime/cp1251.h"
 #include "support/ui_driver.h"
 #include "support/ui_helpers.h"

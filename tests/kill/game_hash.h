@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/kept_game.h"
+#include "app/described/kept_game.h"
 
 namespace killtest {
 

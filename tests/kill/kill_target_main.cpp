@@ -31,10 +31,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_panel_d94ab8.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/inline_code_kept_game.h"
+#include "app/described/class_child_form_da7248.h"
+#include "app/described/class_child_panel_d94ab8.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "kill/game_hash.h"
 #include "runtime/random.h"
 #include "support/ui_driver.h"

@@ -24,8 +24,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/inline_code_kept_game.h"
-#include "app/kept_game.h"
+#include "app/described/kept_game.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "kill/game_hash.h"
 
 extern char** environ;
@@ -73,7 +73,8 @@ std::vector<Record> ReadLog(const fs::path& path) {
     std::string line;
     while (std::getline(lines, line)) {
         Record r;
-        if (std::sscanf(line.c_str(), "%c %lld %llu %d", &r.kind, &r.ns, &r.game, &r.writes) >= 2) records.push_back(r);
+        if (std::sscanf(line.c_str(), "%c %lld %llu %d", &r.kind, &r.ns, &r.game, &r.writes) >= 2)
+            records.push_back(r);
     }
     return records;
 }
@@ -138,8 +139,8 @@ public:
         const auto lifeMs = std::uniform_int_distribution<int>(50, longestMs)(rng_);
 
         const long long startNs = Now();
-        const pid_t pid = spawn({KILL_TARGET, (data() / "").string(), seed, log.string(), std::to_string(delayMs)},
-                                err);
+        const pid_t pid =
+            spawn({KILL_TARGET, (data() / "").string(), seed, log.string(), std::to_string(delayMs)}, err);
         if (pid <= 0) return "the target could not be started";
         std::this_thread::sleep_for(std::chrono::milliseconds(lifeMs));
         const long long killNs = Now();
@@ -175,8 +176,8 @@ public:
             if (everKept_) return "neither the file nor its backup is left; " + where.str();
         } else if (kept.outcome != Outcome::Read) {
             ++figures_.damaged;
-            return std::string("the kept ") + (kept.backupOnly ? "backup" : "file") + " does not read whole; " +
-                   where.str();
+            return std::string("the kept ") + (kept.backupOnly ? "backup" : "file") +
+                   " does not read whole; " + where.str();
         }
         everKept_ = everKept_ || kept.any;
 
@@ -265,7 +266,8 @@ private:
         envp.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
         pid_t pid = 0;
         const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -276,14 +278,15 @@ private:
     fs::path scratch_;
     std::mt19937_64 rng_;
     Figures figures_;
-    KeptGame previous_;          // what the last kill left (nothing before the first run)
+    KeptGame previous_; // what the last kill left (nothing before the first run)
     bool everKept_ = false;
 };
 
 TEST(KeptGameKill, TwoHundredKillsLoseNothing) {
     const auto seed = static_cast<std::uint64_t>(FromEnvironment("QO_KILL_SEED", 20'240'612));
     const long runs = FromEnvironment("QO_KILL_RUNS", 200);
-    std::cout << "kill test: seed " << seed << ", " << runs << " runs (QO_KILL_SEED, QO_KILL_RUNS)" << std::endl;
+    std::cout << "kill test: seed " << seed << ", " << runs << " runs (QO_KILL_SEED, QO_KILL_RUNS)"
+              << std::endl;
 
     std::string pattern = (fs::temp_directory_path() / "kept_game_kill-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -303,9 +306,9 @@ TEST(KeptGameKill, TwoHundredKillsLoseNothing) {
               << "damaged files: " << f.damaged << "\n"
               << "kills during a write: " << f.duringWrite << " (the backup alone left: " << f.backupOnly
               << ", temporary files left: " << f.leftovers << ")\n"
-              << "largest lag: " << f.largestLagNs[0] / kMs << " ms at the delay of " << kProgramDelayMs << " ms, "
-              << f.largestLagNs[1] / kMs << " ms at " << kShortDelayMs << " ms (allowed: the delay + " << kSlackMs
-              << " ms)\n"
+              << "largest lag: " << f.largestLagNs[0] / kMs << " ms at the delay of " << kProgramDelayMs
+              << " ms, " << f.largestLagNs[1] / kMs << " ms at " << kShortDelayMs
+              << " ms (allowed: the delay + " << kSlackMs << " ms)\n"
               << "time: " << seconds << " s" << std::endl;
     fs::remove_all(scratch);
 }

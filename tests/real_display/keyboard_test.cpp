@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_panel_d99a78.h"
-#include "app/class_child_panel_ex_d82a4c.h"
 #include "app/class_main_form_d80004.h"
+#include "app/described/class_child_form_da7248.h"
+#include "app/described/class_child_panel_d99a78.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
 #include "real_display/real_display_test.h"
 #include "support/ui_driver.h"
 #include "support/wait.h"

@@ -6,10 +6,10 @@
 #include <ostream>
 #include <string>
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_panel_d94ab8.h"
-#include "app/class_child_panel_ex_d82a4c.h"
 #include "app/class_main_form_d80004.h"
+#include "app/described/class_child_form_da7248.h"
+#include "app/described/class_child_panel_d94ab8.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
 #include "real_display/real_display_test.h"
 #include "support/ui_driver.h"
 #include "support/wait.h"

@@ -11,8 +11,8 @@
 #include <ostream>
 #include <string>
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_form_game_log.h"
+#include "app/call_log/class_child_form_game_log.h"
+#include "app/described/class_child_form_da7248.h"
 #include "real_display/real_display_test.h"
 #include "support/ui_driver.h"
 #include "support/wait.h"

@@ -15,15 +15,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/class_child_form_da7248.h"
-#include "app/class_child_form_game_log.h"
-#include "app/class_child_panel_d94ab8.h"
-#include "app/class_child_panel_ex_d82a4c.h"
-#include "app/class_child_scroll_box_d80098.h"
+#include "app/call_log/class_child_form_game_log.h"
+#include "app/call_log/inline_code_game_log.h"
 #include "app/class_main_form_d80004.h"
-#include "app/inline_code_d9d224.h"
-#include "app/inline_code_game_log.h"
-#include "app/inline_code_kept_game.h"
+#include "app/described/class_child_form_da7248.h"
+#include "app/described/class_child_panel_d94ab8.h"
+#include "app/described/class_child_panel_ex_d82a4c.h"
+#include "app/described/class_child_scroll_box_d80098.h"
+#include "app/described/inline_code_d9d224.h"
+#include "app/kept_game/inline_code_kept_game.h"
 #include "app/program.h"
 #include "containers/child_scroll_box.h"
 #include "containers/multi_element_ex.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/class_child_panel_d99a78.h"
+#include "app/described/class_child_panel_d99a78.h"
 #include "support/scripted_platform.h"
 #include "widgets/layer/colors.h"
 #include "widgets/layer/control.h"
