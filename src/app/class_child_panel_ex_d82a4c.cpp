@@ -39,6 +39,20 @@ std::string InwardCommands() {
     return text + "takeback\r\n";
 }
 
+// The edge's texts and the entry box's description, the same for every ticket: made once.
+struct EdgeTexts {
+    std::string inwardCommands = InwardCommands();
+    std::string outwardEvents = qo::LoadTextResource("Str4");
+    std::string inwardData = qo::LoadTextResource("Str5");
+    std::string outwardData = qo::LoadTextResource("Str6");
+    std::string entryDescription =
+        qo::Cp1251("Числа билета по одному: Enter ставит число в его столбец, по пять в ряд");
+};
+const EdgeTexts& TicketTexts() {
+    static const EdgeTexts texts;
+    return texts;
+}
+
 } // namespace
 
 TClassChildPanelEx_D82A4C::TClassChildPanelEx_D82A4C(qo::Control* parent) {
@@ -60,10 +74,10 @@ TClassChildPanelEx_D82A4C::TClassChildPanelEx_D82A4C(qo::Control* parent) {
 
     // ---- the edge
     auto& edge = addEdge<qo::TQOEditMultiEx>();
-    edge.SetInwardCommands(InwardCommands());
-    edge.SetOutwardEvents(qo::LoadTextResource("Str4"));
-    edge.SetInwardData(qo::LoadTextResource("Str5"));
-    edge.SetOutwardData(qo::LoadTextResource("Str6"));
+    edge.SetInwardCommands(TicketTexts().inwardCommands);
+    edge.SetOutwardEvents(TicketTexts().outwardEvents);
+    edge.SetInwardData(TicketTexts().inwardData);
+    edge.SetOutwardData(TicketTexts().outwardData);
 
     // ---- elements, in creation order
     auto& body = add<qo::TQOMultiElement>(panel.control());
@@ -136,8 +150,7 @@ void TClassChildPanelEx_D82A4C::NameControls() {
         control->setAccessibleNameSource(
             [this, isPanel, words] { return isPanel && summary_ ? summary_(*this) : Spoken(words); });
     }
-    body().entryBox().control()->setAccessibleDescription(
-        qo::Cp1251("Числа билета по одному: Enter ставит число в его столбец, по пять в ряд"));
+    body().entryBox().control()->setAccessibleDescription(TicketTexts().entryDescription);
 }
 
 std::string TClassChildPanelEx_D82A4C::Spoken(const char* whatUtf8) const {
