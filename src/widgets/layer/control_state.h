@@ -201,6 +201,7 @@ struct ControlPrivate {
         return *attached_;
     }
     const AccessibleState* accessible() const { return attached_ ? attached_->accessible.get() : nullptr; }
+    bool hasRare() const { return rare_ != nullptr; }
 
     bool isEdit() const { return kind == ControlKind::Edit || kind == ControlKind::Memo; }
     bool isTopLevel() const { return kind == ControlKind::Form; }
