@@ -22,6 +22,9 @@
 namespace lotto {
 namespace {
 
+// What the ticket's panel is called; the summary speaks for it when there is one.
+constexpr const char* kTicketWords = "Билет";
+
 // The ticket's inward commands (resource "Str3"), by line.
 enum Command : std::size_t {
     kAdd = 0,
@@ -130,7 +133,7 @@ std::array<std::pair<qo::Control*, const char*>, 9> TClassChildPanelEx_D82A4C::N
     using B = TClassChildPanel_D99A78;
     const auto button = [this](B::Button b) { return body().button(b).control(); };
     return {{
-        {panel_->control(), "Билет"},
+        {panel_->control(), kTicketWords},
         {notes().memo().control(), "Заметки к билету"},
         {body().entryBox().control(), "Заполнение билета"},
         {button(B::kResetNumbers), "Сброс чисел билета"},
@@ -144,11 +147,11 @@ std::array<std::pair<qo::Control*, const char*>, 9> TClassChildPanelEx_D82A4C::N
 
 void TClassChildPanelEx_D82A4C::NameControls() {
     // Read when a widget is made or the number changes: the list may renumber a ticket at any time.
+    // Whose and which words, two pointers: the source fits its own room, with no block of its own.
     for (const auto& [control, what] : NumberedControls()) {
         const char* words = what;
-        const bool isPanel = control == panel_->control();
         control->setAccessibleNameSource(
-            [this, isPanel, words] { return isPanel && summary_ ? summary_(*this) : Spoken(words); });
+            [this, words] { return words == kTicketWords && summary_ ? summary_(*this) : Spoken(words); });
     }
     body().entryBox().control()->setAccessibleDescription(TicketTexts().entryDescription);
 }
