@@ -3,8 +3,8 @@
 #include "widgets/layer/control.h"
 
 #include "widgets/layer/apply.h"
-#include "widgets/layer/button_control.h"
 #include "widgets/layer/change_notice.h"
+#include "widgets/layer/button_control.h"
 #include "widgets/layer/control_state.h"
 #include "widgets/layer/delivery.h"
 #include "widgets/layer/edit_control.h"
@@ -20,10 +20,6 @@
 #include "widgets/layer/scroll_box_control.h"
 #include "widgets/layer/scroll_view.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <new>
-
 namespace qo {
 
 #if defined(__GLIBCXX__) && defined(__x86_64__)
@@ -32,123 +28,11 @@ namespace qo {
 static_assert(kPrivateOffset + sizeof(ControlPrivate) <= 184, "a control no longer fits one 192-byte block");
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QO_CONTROLS_APART 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QO_CONTROLS_APART 1
-#endif
-#endif
-
-namespace {
-
-constexpr std::size_t kControlBlock =
-    kPrivateOffset + sizeof(ControlPrivate); // the Control within the offset
-
-#ifndef QO_CONTROLS_APART
-// Controls come by the thousand, a ticket's seventy at a time, all of one size: they are cut from
-// chunks of some hundreds, which spares the allocator's search and header at each. A chunk whose
-// controls have all gone is given back while another has room. Under the address sanitizer each
-// control stays an allocation of its own, so one used after it went is still caught.
-class ControlChunks {
-public:
-    void* take() {
-        while (Chunk* c = withRoom_) {
-            if (Slot* s = c->free) {
-                c->free = s->next;
-                ++c->live;
-                return s;
-            }
-            if (c->carved < kPerChunk) return cut(*c);
-            unlist(*c); // full: listed again when one of its controls goes
-        }
-        Chunk* c = new (::operator new(kChunkBytes, std::align_val_t(kChunkBytes))) Chunk;
-        list(*c);
-        return cut(*c);
-    }
-
-    void give(void* p) {
-        Chunk& c = ChunkOf(p);
-        auto* s = static_cast<Slot*>(p);
-        s->next = c.free;
-        c.free = s;
-        --c.live;
-        if (!c.listed) list(c);
-        if (c.live == 0 && (c.prev || c.next)) {
-            unlist(c);
-            c.~Chunk();
-            ::operator delete(&c, std::align_val_t(kChunkBytes));
-        }
-    }
-
-private:
-    struct Slot {
-        Slot* next;
-    };
-    // Aligned to its size, so a control finds its chunk from its own address.
-    static constexpr std::size_t kChunkBytes = 32 * 1024;
-    struct Chunk {
-        Chunk* prev = nullptr; // among the chunks with room
-        Chunk* next = nullptr;
-        Slot* free = nullptr; // slots given back, linked through themselves
-        std::uint32_t live = 0;
-        std::uint32_t carved = 0; // slots cut so far, from the start
-        bool listed = false;
-    };
-    static constexpr std::size_t kHeader = (sizeof(Chunk) + alignof(std::max_align_t) - 1) /
-                                           alignof(std::max_align_t) * alignof(std::max_align_t);
-    static constexpr std::size_t kPerChunk = (kChunkBytes - kHeader) / kControlBlock;
-    static_assert(kControlBlock % alignof(ControlPrivate) == 0 &&
-                  alignof(Control) <= alignof(std::max_align_t));
-
-    void* cut(Chunk& c) {
-        ++c.live;
-        return reinterpret_cast<unsigned char*>(&c) + kHeader + kControlBlock * c.carved++;
-    }
-    static Chunk& ChunkOf(void* p) {
-        return *reinterpret_cast<Chunk*>(reinterpret_cast<std::uintptr_t>(p) & ~(kChunkBytes - 1));
-    }
-    void list(Chunk& c) {
-        c.prev = nullptr;
-        c.next = withRoom_;
-        if (withRoom_) withRoom_->prev = &c;
-        withRoom_ = &c;
-        c.listed = true;
-    }
-    void unlist(Chunk& c) {
-        if (c.prev)
-            c.prev->next = c.next;
-        else
-            withRoom_ = c.next;
-        if (c.next) c.next->prev = c.prev;
-        c.prev = c.next = nullptr;
-        c.listed = false;
-    }
-
-    Chunk* withRoom_ = nullptr;
-};
-
-ControlChunks& Chunks() {
-    static ControlChunks* chunks = new ControlChunks; // never destroyed: controls may outlive statics
-    return *chunks;
-}
-#endif
-
-} // namespace
-
 void* Control::operator new(std::size_t) {
-#ifdef QO_CONTROLS_APART
-    return ::operator new(kControlBlock);
-#else
-    return Chunks().take();
-#endif
+    return ::operator new(kPrivateOffset + sizeof(ControlPrivate)); // the Control lies within the offset
 }
 void Control::operator delete(void* p) {
-#ifdef QO_CONTROLS_APART
     ::operator delete(p);
-#else
-    Chunks().give(p);
-#endif
 }
 void Control::DestroyInPlace::operator()(ControlPrivate* d) const {
     d->~ControlPrivate();
