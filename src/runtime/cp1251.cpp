@@ -87,6 +87,10 @@ std::string Utf8ToCp1251(std::string_view utf8) {
             continue;
         }
         i += extra + 1;
+        if (c >= 0x0410 && c <= 0x044F) { // А…я, most of what the program says, in code-page order
+            out += static_cast<char>(0xC0 + (c - 0x0410));
+            continue;
+        }
         const auto it = rev.find(c);
         out += it == rev.end() ? '?' : static_cast<char>(it->second);
     }

@@ -2,9 +2,12 @@
 #include "runtime/cp1251.h"
 #include "support/controls.h"
 #include "support/ui_helpers.h"
+#include "widgets/layer/change_watch.h"
 #include "widgets/layer/control.h"
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <algorithm>
@@ -298,6 +301,66 @@ TEST_F(EditTest, OptionsBecomeStyles) {
     EXPECT_TRUE(m->style() & qo::WS_VSCROLL);
     EXPECT_TRUE(m->style() & qo::ES_READONLY);
     EXPECT_FALSE(m->tabNavigates());
+}
+
+// A grid of cells set up once and made like the first: each cell looks and behaves as the first
+// does, holds only its own place, and nothing hears of a change while they are made.
+TEST_F(EditTest, AnEditMadeLikeAnotherLooksAndTakesTypingAsItDoes) {
+    auto* panel = qo::PanelControl::Create(form, {});
+    panel->setBounds(0, 0, 300, 100);
+    auto* model = qo::EditControl::Create(panel, eo::Number);
+    model->setStyle(model->style() | qo::ES_CENTER);
+    model->limitText(2);
+    model->setFont(qo::FontDesc{"Arial", 18, qo::font_style::Bold, qo::clWindowText, 1});
+    model->setClientEdge(true);
+    model->setColor(0x0000FF);
+    model->setBounds(5, 5, 25, 25);
+    int heard = 0;
+    qo::ChangeListener listener([&](const Control&, qo::ContentChange) { ++heard; });
+    auto* like = qo::EditControl::CreateLike(*model, qo::Rect{35, 5, 25, 25});
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(like->parent(), panel);
+    EXPECT_EQ(like->bounds(), (qo::Rect{35, 5, 25, 25}));
+    EXPECT_EQ(like->style(), model->style());
+    EXPECT_EQ(like->exStyle(), model->exStyle());
+    EXPECT_EQ(like->textLimit(), 2);
+    EXPECT_EQ(&like->font(), &model->font());
+    EXPECT_EQ(like->color(), model->color());
+    EXPECT_TRUE(like->clientEdge());
+    EXPECT_EQ(like->text(), "");
+    EXPECT_GT(like->tabPosition(), model->tabPosition());
+
+    // Drawn by the panel, the two look alike, pixel for pixel.
+    model->setText("7");
+    like->setText("7");
+    ASSERT_TRUE(qotest::showForm(*form));
+    ASSERT_TRUE(qotest::waitUntilIdle());
+    const QImage picture = panel->widget()->grab().toImage();
+    const auto cut = [&](const Control& c) {
+        const qo::Rect b = c.bounds();
+        return picture.copy(QRect(b.left, b.top, b.width, b.height));
+    };
+    EXPECT_EQ(cut(*like), cut(*model));
+
+    // As an editor it is centred and takes what the model takes: two digits at most.
+    for (Control* c : {static_cast<Control*>(model), static_cast<Control*>(like)}) {
+        c->setFocus();
+        QLineEdit* editor = qotest::lineEdit(*c);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QTest::keyClicks(editor, QStringLiteral("a345"));
+    }
+    EXPECT_EQ(like->text().size(), 2u);
+    EXPECT_EQ(like->text(), model->text());
+}
+
+TEST_F(EditTest, AnEditMadeLikeOneWithHandlersIsMadePlain) {
+    auto* model = qo::EditControl::Create(form, eo::Number);
+    model->limitText(2);
+    model->setOnChange([] {});
+    auto* like = qo::EditControl::CreateLike(*model, qo::Rect{35, 5, 25, 25});
+    EXPECT_EQ(like->textLimit(), 0); // the caller sets it up as it needs
+    EXPECT_EQ(like->editOptions(), eo::Number);
 }
 
 } // namespace

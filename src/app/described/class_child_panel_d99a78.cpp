@@ -1,5 +1,8 @@
 #include "app/described/class_child_panel_d99a78.h"
 
+#include <array>
+#include <string>
+
 #include "app/described/class_child_panel_da14f8.h"
 #include "app/described/inline_code_d9d224.h"
 #include "containers/edit_multi.h"
@@ -18,9 +21,25 @@ namespace {
 
 const qo::TWinFont kSmallFont{"MS Sans Serif", 8, 0, qo::clBlack, 1};
 
-void Ask(qo::TQOMessage& question, const char* textUtf8) {
-    question.caption = qo::Cp1251("Подтверждение");
-    question.text = qo::Cp1251(textUtf8);
+// What every ticket shows and asks, in the program's code page once rather than at each ticket.
+struct Texts {
+    std::string filling = qo::Cp1251("Заполнение");
+    std::array<std::string, TClassChildPanel_D99A78::kButtonCount> buttons{
+        qo::Cp1251("Сброс чисел"), qo::Cp1251("Сброс цвета"),  qo::Cp1251("Заполнить"),
+        qo::Cp1251("Удалить..."),  qo::Cp1251("Сохранить..."), qo::Cp1251("Открыть...")};
+    std::string confirm = qo::Cp1251("Подтверждение");
+    std::string askNumbers = qo::Cp1251("Вы действительно хотите удалить из билета все числа?");
+    std::string askColours = qo::Cp1251("Вы действительно хотите сделать все ячейки белыми?");
+    std::string askDelete = qo::Cp1251("Вы действительно хотите удалить билет?");
+};
+const Texts& TicketTexts() {
+    static const Texts texts;
+    return texts;
+}
+
+void Ask(qo::TQOMessage& question, const std::string& text) {
+    question.caption = TicketTexts().confirm;
+    question.text = text;
     question.buttons = qo::message_buttons::YesNo;
     question.icon = qo::message_icon::Question;
     question.defaultButton = qo::message_default::Second; // No
@@ -69,7 +88,7 @@ TClassChildPanel_D99A78::TClassChildPanel_D99A78(qo::Control* parent) {
     label.width = 65;
     label.height = 17;
     label.font = kSmallFont;
-    label.SetCaptionText(qo::Cp1251("Заполнение"));
+    label.SetCaptionText(TicketTexts().filling);
     label.SetAlignment(0);
     label.SetAutoSize(true);
     label.Init();
@@ -87,30 +106,24 @@ TClassChildPanel_D99A78::TClassChildPanel_D99A78(qo::Control* parent) {
     entry.cursor = qo::IDC_EDIT_CURSOR;
     entry.Init();
 
-    const std::array<std::pair<qo::TQOButton*, const char*>, kButtonCount> buttons{{
-        {&resetNumbers, "Сброс чисел"},
-        {&resetColours, "Сброс цвета"},
-        {&fill, "Заполнить"},
-        {&remove, "Удалить..."},
-        {&save, "Сохранить..."},
-        {&open, "Открыть..."},
-    }};
+    const std::array<qo::TQOButton*, kButtonCount> buttons{&resetNumbers, &resetColours, &fill,
+                                                           &remove,       &save,         &open};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        qo::TQOButton& b = *buttons[i].first;
+        qo::TQOButton& b = *buttons[i];
         b.left = 285;
         b.top = 60 + 20 * static_cast<int>(i);
         b.width = 75;
         b.height = 20;
         b.font = kSmallFont;
-        b.SetCaptionText(qo::Cp1251(buttons[i].second));
+        b.SetCaptionText(TicketTexts().buttons[i]);
         b.SetCaptionAlign(2);
         b.Init();
         buttons_[i] = &b;
     }
 
-    Ask(askNumbers, "Вы действительно хотите удалить из билета все числа?");
-    Ask(askColours, "Вы действительно хотите сделать все ячейки белыми?");
-    Ask(askDelete, "Вы действительно хотите удалить билет?");
+    Ask(askNumbers, TicketTexts().askNumbers);
+    Ask(askColours, TicketTexts().askColours);
+    Ask(askDelete, TicketTexts().askDelete);
     for (qo::TQOHub* hub : {&hubNumbers, &hubColours, &hubFill}) {
         hub->inputCount = 2;
         hub->SetOutputCount(1);

@@ -22,6 +22,9 @@
 namespace lotto {
 namespace {
 
+// What the ticket's panel is called; the summary speaks for it when there is one.
+constexpr const char* kTicketWords = "Билет";
+
 // The ticket's inward commands (resource "Str3"), by line.
 enum Command : std::size_t {
     kAdd = 0,
@@ -37,6 +40,20 @@ std::string InwardCommands() {
     std::string text = qo::LoadTextResource("Str3");
     if (!text.empty() && text.back() != '\n') text += "\r\n";
     return text + "takeback\r\n";
+}
+
+// The edge's texts and the entry box's description, the same for every ticket: made once.
+struct EdgeTexts {
+    std::string inwardCommands = InwardCommands();
+    std::string outwardEvents = qo::LoadTextResource("Str4");
+    std::string inwardData = qo::LoadTextResource("Str5");
+    std::string outwardData = qo::LoadTextResource("Str6");
+    std::string entryDescription =
+        qo::Cp1251("Числа билета по одному: Enter ставит число в его столбец, по пять в ряд");
+};
+const EdgeTexts& TicketTexts() {
+    static const EdgeTexts texts;
+    return texts;
 }
 
 } // namespace
@@ -60,10 +77,10 @@ TClassChildPanelEx_D82A4C::TClassChildPanelEx_D82A4C(qo::Control* parent) {
 
     // ---- the edge
     auto& edge = addEdge<qo::TQOEditMultiEx>();
-    edge.SetInwardCommands(InwardCommands());
-    edge.SetOutwardEvents(qo::LoadTextResource("Str4"));
-    edge.SetInwardData(qo::LoadTextResource("Str5"));
-    edge.SetOutwardData(qo::LoadTextResource("Str6"));
+    edge.SetInwardCommands(TicketTexts().inwardCommands);
+    edge.SetOutwardEvents(TicketTexts().outwardEvents);
+    edge.SetInwardData(TicketTexts().inwardData);
+    edge.SetOutwardData(TicketTexts().outwardData);
 
     // ---- elements, in creation order
     auto& body = add<qo::TQOMultiElement>(panel.control());
@@ -116,7 +133,7 @@ std::array<std::pair<qo::Control*, const char*>, 9> TClassChildPanelEx_D82A4C::N
     using B = TClassChildPanel_D99A78;
     const auto button = [this](B::Button b) { return body().button(b).control(); };
     return {{
-        {panel_->control(), "Билет"},
+        {panel_->control(), kTicketWords},
         {notes().memo().control(), "Заметки к билету"},
         {body().entryBox().control(), "Заполнение билета"},
         {button(B::kResetNumbers), "Сброс чисел билета"},
@@ -130,14 +147,13 @@ std::array<std::pair<qo::Control*, const char*>, 9> TClassChildPanelEx_D82A4C::N
 
 void TClassChildPanelEx_D82A4C::NameControls() {
     // Read when a widget is made or the number changes: the list may renumber a ticket at any time.
+    // Whose and which words, two pointers: the source fits its own room, with no block of its own.
     for (const auto& [control, what] : NumberedControls()) {
         const char* words = what;
-        const bool isPanel = control == panel_->control();
         control->setAccessibleNameSource(
-            [this, isPanel, words] { return isPanel && summary_ ? summary_(*this) : Spoken(words); });
+            [this, words] { return words == kTicketWords && summary_ ? summary_(*this) : Spoken(words); });
     }
-    body().entryBox().control()->setAccessibleDescription(
-        qo::Cp1251("Числа билета по одному: Enter ставит число в его столбец, по пять в ряд"));
+    body().entryBox().control()->setAccessibleDescription(TicketTexts().entryDescription);
 }
 
 std::string TClassChildPanelEx_D82A4C::Spoken(const char* whatUtf8) const {

@@ -174,18 +174,25 @@ void TQOInlineCode_D9D224::BuildGrid() {
         return std::string(); // the panel's other controls speak their captions or own names
     });
     const qo::FontDesc font{"Arial", 18, qo::font_style::Bold, qo::clWindowText, 1};
+    qo::EditControl* first = nullptr; // set up once; the others are made like it
     for (int k = 0; k < 2; ++k) {
         for (int r = 0; r < kRowsPerCard; ++r) {
             for (int c = 0; c < kColumns; ++c) {
                 const std::size_t index = static_cast<std::size_t>(kCellsPerCard * k + kColumns * r + c);
-                qo::EditControl* cell = qo::EditControl::Create(parent, qo::edit_option::Number);
-                cell->setStyle(cell->style() | qo::ES_CENTER);
-                cell->limitText(2);
-                cell->setFont(font);
-                cell->setClientEdge(true);
-                cell->setColor(kWhite);
-                cell->setBounds(5 + 30 * c, 5 + 100 * k + 30 * r, 25, 25);
-                cell->setVisible(true);
+                const qo::Rect bounds{5 + 30 * c, 5 + 100 * k + 30 * r, 25, 25};
+                qo::EditControl* cell = nullptr;
+                if (first) {
+                    cell = qo::EditControl::CreateLike(*first, bounds);
+                } else {
+                    cell = first = qo::EditControl::Create(parent, qo::edit_option::Number);
+                    cell->setStyle(cell->style() | qo::ES_CENTER);
+                    cell->limitText(2);
+                    cell->setFont(font);
+                    cell->setClientEdge(true);
+                    cell->setColor(kWhite);
+                    cell->setBounds(bounds.left, bounds.top, bounds.width, bounds.height);
+                    cell->setVisible(true);
+                }
                 // The body panel may take its cells down first (the main window closing).
                 cell->setOnDestroyed([this, index] {
                     cells_[index] = nullptr;

@@ -23,8 +23,7 @@ public:
         // A name made when asked is made now: what it says may have changed since the widget was
         // last told (a ticket's summary changes with every call, and nobody tells every ticket).
         if (t == QAccessible::Name && *control_) {
-            const AccessibleState* a = (*control_)->d().accessible();
-            if (a && a->source) return ToQString(a->source());
+            if (const auto* source = (*control_)->d().nameSource()) return ToQString((*source)());
         }
         QString s = QAccessibleWidget::text(t);
         // Read when asked: a label's caption changes often ("Осталось: 86"), its name with it.
@@ -68,7 +67,7 @@ void ApplyAccessibility(Control& c) {
 void AccessibleTextChanged(Control& c) {
     const auto& d = c.d();
     if (!d.widget) return;
-    const bool ownSource = d.accessible() && d.accessible()->source;
+    const bool ownSource = d.nameSource() != nullptr;
     const bool parentNames = d.parent && d.parent->d().accessible() && d.parent->d().accessible()->childNames;
     if (ownSource || parentNames) ApplyAccessibility(c);
 }
@@ -80,16 +79,15 @@ static AccessibleState& Accessible(ControlPrivate& d) {
 }
 
 void Control::setAccessibleName(std::string_view name) {
-    auto& a = Accessible(*d_);
-    a.name = std::string(name);
-    a.source = nullptr;
+    Accessible(*d_).name = std::string(name);
+    d_->attachedW().nameSource = nullptr;
     ApplyAccessibility(*this);
 }
 
 void Control::setAccessibleNameSource(NameSource source) {
-    auto& a = Accessible(*d_);
-    a.name.clear();
-    a.source = std::move(source);
+    Attachments& at = d_->attachedW();
+    if (at.accessible) at.accessible->name.clear();
+    at.nameSource = std::move(source);
     ApplyAccessibility(*this);
 }
 
@@ -105,10 +103,8 @@ void Control::refreshAccessibleName() {
 }
 
 std::string Control::accessibleName() const {
-    if (const auto* a = d_->accessible()) {
-        if (a->source) return a->source();
-        if (!a->name.empty()) return a->name;
-    }
+    if (const auto* source = d_->nameSource()) return (*source)();
+    if (const auto* a = d_->accessible(); a && !a->name.empty()) return a->name;
     const auto* parent = d_->parent ? d_->parent->d_->accessible() : nullptr;
     if (parent && parent->childNames) return parent->childNames(*this);
     return {};

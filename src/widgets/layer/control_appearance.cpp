@@ -11,7 +11,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QWidget>
+#include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace qo {
 namespace {
@@ -231,8 +235,23 @@ int Control::verticalTextAlign() const {
 }
 
 TextExtent Control::textExtent(std::string_view text) const {
+    // Every ticket sizes the same captions in the same fonts, and the toolkit shapes a text anew
+    // at each measuring: the answers are kept by interned font (fonts live as long as the program).
+    struct Measured {
+        const FontDesc* font;
+        std::unordered_map<std::string, TextExtent> texts;
+    };
+    static std::vector<Measured> measured;
+    auto inFont =
+        std::find_if(measured.begin(), measured.end(), [&](const Measured& m) { return m.font == d_->font; });
+    if (inFont == measured.end()) inFont = measured.insert(measured.end(), Measured{d_->font, {}});
+    std::string key(text);
+    if (const auto it = inFont->texts.find(key); it != inFont->texts.end()) return it->second;
+    if (inFont->texts.size() >= 4096) inFont->texts.clear(); // a bound for texts that keep changing
     const QFontMetrics fm(FontFor(*d_->font));
-    return TextExtent{fm.horizontalAdvance(ToQString(text)), fm.height()};
+    const TextExtent e{fm.horizontalAdvance(ToQString(text)), fm.height()};
+    inFont->texts.emplace(std::move(key), e);
+    return e;
 }
 
 void Control::repaint() {

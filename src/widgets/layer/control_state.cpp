@@ -8,11 +8,13 @@ const std::vector<Control*> ChildList::kNone;
 
 const FontDesc* InternFont(const FontDesc& desc) {
     static std::vector<std::unique_ptr<const FontDesc>> fonts;
+    static const FontDesc* last = nullptr; // controls come in runs of one font: a ticket's buttons
+    if (last && *last == desc) return last;
     for (const auto& f : fonts) {
-        if (*f == desc) return f.get();
+        if (*f == desc) return last = f.get();
     }
     fonts.push_back(std::make_unique<const FontDesc>(desc));
-    return fonts.back().get();
+    return last = fonts.back().get();
 }
 
 } // namespace qo

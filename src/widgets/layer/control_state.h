@@ -25,7 +25,6 @@ struct LineSpan {
 struct AccessibleState {
     std::string name;
     std::string description;
-    Control::NameSource source;     // the control's name, made when asked
     Control::ChildNames childNames; // for children without a name of their own
     std::string toolTip;
     Control::NameSource toolTipSource; // the tip, made when asked
@@ -93,6 +92,9 @@ struct Attachments {
     HandlerSet on;
     bool handled = false; // some handler was installed
     void* owner = nullptr;
+    // The name, made when asked: what most named controls carry, kept here rather than in a
+    // block of its own beside the handlers each of them has anyway.
+    Control::NameSource nameSource;
     std::unique_ptr<AccessibleState> accessible;
 };
 
@@ -201,6 +203,10 @@ struct ControlPrivate {
         return *attached_;
     }
     const AccessibleState* accessible() const { return attached_ ? attached_->accessible.get() : nullptr; }
+    const Control::NameSource* nameSource() const {
+        return attached_ && attached_->nameSource ? &attached_->nameSource : nullptr;
+    }
+    bool hasRare() const { return rare_ != nullptr; }
 
     bool isEdit() const { return kind == ControlKind::Edit || kind == ControlKind::Memo; }
     bool isTopLevel() const { return kind == ControlKind::Form; }

@@ -10,6 +10,7 @@
 #include "widgets/layer/delivery.h"
 #include "widgets/layer/edit_text.h"
 #include "widgets/layer/encoding.h"
+#include "widgets/layer/geometry.h"
 #include "widgets/layer/next_turn.h"
 #include "widgets/layer/scroll_view.h"
 #include "widgets/layer/style_cache.h"
@@ -181,6 +182,34 @@ EditControl* EditControl::Create(Control* parent, std::uint32_t options) {
         d.style &= ~WS_BORDER;
     }
     RealiseLater(*c);
+    return c;
+}
+
+EditControl* EditControl::CreateLike(const EditControl& model, const Rect& bounds) {
+    const auto& m = model.d();
+    auto* c = Create(m.parent, m.editOptions);
+    if (m.kind != ControlKind::Edit || m.attached() || m.hasRare()) return c;
+    auto& d = c->d();
+    d.style = m.style;
+    d.exStyle = m.exStyle;
+    d.limit = m.limit;
+    d.font = m.font;
+    d.color = m.color;
+    d.margin = m.margin;
+    d.cursor = m.cursor;
+    d.hAlign = m.hAlign;
+    d.vAlign = m.vAlign;
+    d.visible = m.visible;
+    d.enabled = m.enabled;
+    d.transparent = m.transparent;
+    d.clientEdge = m.clientEdge;
+    d.focusable = m.focusable;
+    d.tabNavigates = m.tabNavigates;
+    d.keyboardNavigation = m.keyboardNavigation;
+    // No element listens to it yet: it takes its place as a move its parent hears of.
+    d.bounds = Rect{bounds.left, bounds.top, std::max(0, bounds.width), std::max(0, bounds.height)};
+    ApplyGeometry(*c);
+    if (d.parent) ChildChanged(*d.parent, *c);
     return c;
 }
 

@@ -12,6 +12,12 @@ class EditControl final : public Control {
 public:
     // A one-line edit, or a memo when `options` has edit_option::MultiLine.
     static EditControl* Create(Control* parent, std::uint32_t options);
+    // A one-line edit beside `model`, under the same parent, looking as it does (styles, limit,
+    // font, colour, edge, alignment of its text, cursor, what focus and Tab do) at `bounds`, without
+    // its text, handlers or name: a grid of thousands of cells pays for its settings once. Made so,
+    // not changed, it tells nobody of a change. A model that is a memo, or carries handlers or a
+    // name of its own, gives an edit made by Create for the caller to set up.
+    static EditControl* CreateLike(const EditControl& model, const Rect& bounds);
     static bool Holds(ControlKind k) { return k == ControlKind::Edit || k == ControlKind::Memo; }
 
     bool multiLine() const { return kind() == ControlKind::Memo; }
