@@ -259,9 +259,11 @@ TEST(ScannedPdf, ADocumentWithoutAPictureEndsInAStatus) {
     const std::vector<unsigned char> page = ScanPdf({&blank});
     EXPECT_EQ(walk(page), std::pair(PhotoStatus::Read, 1));
     for (double keep : {0.1, 0.5, 0.9}) {
-        const std::vector<unsigned char> cut(page.begin(), page.begin() + static_cast<long>(page.size() * keep));
+        const std::vector<unsigned char> cut(page.begin(),
+                                             page.begin() + static_cast<long>(page.size() * keep));
         const auto [status, pages] = walk(cut);
-        EXPECT_TRUE(status == PhotoStatus::NotAPicture || status == PhotoStatus::NoPages || pages <= 1) << keep;
+        EXPECT_TRUE(status == PhotoStatus::NotAPicture || status == PhotoStatus::NoPages || pages <= 1)
+            << keep;
     }
 
     // Told by its mark, which a few stray bytes may come before; a picture is no PDF.

@@ -126,7 +126,8 @@ TEST(PhotoReview, AScanSavedAsPdfIsReviewedPageByPage) {
         QTest::mouseClick(Button(dialog, "Добавить"), Qt::LeftButton);
     });
     ui.chooseMenu("Билеты с фото...");
-    EXPECT_TRUE(told.contains(QString::fromUtf8("скан.pdf, страница 2: На снимке не найдено"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8("скан.pdf, страница 2: На снимке не найдено")))
+        << told.toStdString();
     ASSERT_EQ(ui.ticketCount(), 2);
     EXPECT_EQ(ui.cellTexts(0), Expected(shot, shot.cards.front().ticket));
 }

@@ -11,7 +11,6 @@
 #include <poppler/cpp/poppler-page.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -36,7 +35,8 @@ std::vector<unsigned char> PagePicture(const poppler::page& page) {
     if (!(longest > 0)) return {};
     const double dpi = std::min(kFinestDpi, kLongestSide * kPointsAnInch / longest);
     poppler::page_renderer renderer;
-    renderer.set_render_hints(poppler::page_renderer::antialiasing | poppler::page_renderer::text_antialiasing);
+    renderer.set_render_hints(poppler::page_renderer::antialiasing |
+                              poppler::page_renderer::text_antialiasing);
     renderer.set_image_format(poppler::image::format_gray8);
     const poppler::image image = renderer.render_page(&page, dpi, dpi);
     if (!image.is_valid() || image.width() <= 0 || image.height() <= 0) return {};

@@ -87,7 +87,8 @@ ReadPicture ReadOne(QString name, const QByteArray& bytes) {
 
 // Off the event loop: the file's bytes, the reading, and the small picture to show; a scan saved as
 // PDF gives a picture a page, each named with its page, until `stop`. `pages` counts the pages read.
-std::vector<ReadPicture> Read(const Picture& picture, const std::atomic<bool>& stop, std::atomic<int>& pages) {
+std::vector<ReadPicture> Read(const Picture& picture, const std::atomic<bool>& stop,
+                              std::atomic<int>& pages) {
     const QString name = picture.path.empty() ? Text(picture.name) : QFileInfo(Text(picture.path)).fileName();
     QByteArray bytes;
     if (!picture.path.empty()) {
@@ -104,9 +105,9 @@ std::vector<ReadPicture> Read(const Picture& picture, const std::atomic<bool>& s
     std::vector<ReadPicture> read;
     const PhotoStatus status = EachPdfPageThroughModule(file, [&](std::vector<unsigned char> png) {
         const int page = pages.fetch_add(1) + 1;
-        read.push_back(ReadOne(name + Text(", страница %1").arg(page),
-                               QByteArray(reinterpret_cast<const char*>(png.data()),
-                                          static_cast<qsizetype>(png.size()))));
+        read.push_back(ReadOne(
+            name + Text(", страница %1").arg(page),
+            QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size()))));
         return !stop.load();
     });
     if (status != PhotoStatus::Read) return {ReadPicture{name, {status, {}}, {}, 1}};
@@ -144,9 +145,8 @@ std::vector<ReadPicture> ReadAll(QWidget* owner, const std::vector<Picture>& pic
         }
         progress.setValue(static_cast<int>(now));
         const int page = pages.load();
-        QString label = Text("Читаю снимок %1 из %2")
-                            .arg(std::min<std::size_t>(now + 1, pictures.size()))
-                            .arg(count);
+        QString label =
+            Text("Читаю снимок %1 из %2").arg(std::min<std::size_t>(now + 1, pictures.size())).arg(count);
         if (page > 0) label += Text(", страницу %1").arg(page);
         progress.setLabelText(label + QStringLiteral("..."));
         if (progress.wasCanceled()) stop.store(true);
@@ -157,7 +157,8 @@ std::vector<ReadPicture> ReadAll(QWidget* owner, const std::vector<Picture>& pic
     cancelled = stop.load() || progress.wasCanceled();
     std::vector<ReadPicture> all;
     for (std::vector<ReadPicture>& one : read)
-        for (ReadPicture& r : one) all.push_back(std::move(r));
+        for (ReadPicture& r : one)
+            all.push_back(std::move(r));
     return all;
 }
 
